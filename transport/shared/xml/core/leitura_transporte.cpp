@@ -64,6 +64,15 @@ void LerIdVersaoTransporte(const dfe::TFxXmlNode* inf, const TLeituraTransporte&
     versao = *v;
 }
 
+int InteiroExigido(const QString& texto) {
+    bool ok = false;
+    const int valor = texto.toInt(&ok);
+    if (!ok)
+        throw platform::fxutil::ErroConversao(
+            QStringLiteral("'%1' não é um valor inteiro válido").arg(texto).toStdString());
+    return valor;
+}
+
 QString SemMarcasCDATA(QString texto) {
     const qsizetype abre = texto.indexOf(QLatin1String("<![CDATA["));
     if (abre >= 0)

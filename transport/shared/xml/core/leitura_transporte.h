@@ -42,6 +42,10 @@ const dfe::TFxXmlNode* CarregarTextoTransporte(dfe::TFxXmlReader& leitor, bool t
 void LerIdVersaoTransporte(const dfe::TFxXmlNode* inf, const TLeituraTransporte& forma, QString& id,
                            double& versao);
 
+// The text as a whole number; raises the platform's conversion error for anything else, the
+// empty text included.
+int InteiroExigido(const QString& texto);
+
 // The QR code's text of a supplement group with its CDATA markers (the first of each) taken out.
 QString SemMarcasCDATA(QString texto);
 

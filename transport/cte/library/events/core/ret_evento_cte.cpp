@@ -5,6 +5,8 @@
 #include "dfe/xml/core/xml_document.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 #include "transport/shared/events/core/evento_transporte.h"
+#include "transport/shared/events/core/leitor_campos_evento.h"
+#include "transport/shared/xml/core/campos_lidos_transporte.h"
 
 namespace transport::cte {
 
@@ -17,82 +19,94 @@ using eventos::DataHoraDe;
 
 namespace {
 
-double Decimal(const TFxXmlNode* no, const char* nome, T tipo) {
-    const TFxXmlNode* f = Filho(no, nome);
-    return f ? dfe::ObterConteudoTag(f, tipo).toDouble() : 0;
-}
-
-E TipoDoCodigo(const QString& codigo) {
-    bool ok = false;
-    return StrToTpEventoCTe(ok, codigo);
-}
+template <class G>
+using Campo = transport::TCampoLido<G>;
 
 void LerParte(const TFxXmlNode* no, TInfRemDest& p) {
     if (!no)
         return;
     p.CNPJCPF = LerCNPJouCPF(no);
-    p.IE = Texto(no, "IE");
-    p.UF = Texto(no, "UF");
-    p.xNome = Texto(no, "xNome");
+    static constexpr Campo<TInfRemDest> kCampos[] = {
+        {&TInfRemDest::IE, "IE"}, {&TInfRemDest::UF, "UF"}, {&TInfRemDest::xNome, "xNome"}};
+    eventos::LerCamposEvento(no, p, kCampos);
 }
 
+using D = TDetEvento;
+constexpr Campo<D> kValores[] = {{&D::descEvento, "descEvento"}, {&D::nProt, "nProt"},
+                                 {&D::xJust, "xJust"},           {&D::vICMS, "vICMS"},
+                                 {&D::vICMSST, "vICMSST"},       {&D::vTPrest, "vTPrest"},
+                                 {&D::vCarga, "vCarga"}};
+constexpr Campo<D> kPercurso[] = {{&D::UFIni, "UFIni"}, {&D::UFFim, "UFFim"}, {&D::xOBS, "xOBS"}};
+constexpr Campo<D> kEntrega[] = {{&D::dhEntrega, "dhEntrega", T::tcDatHor},
+                                 {&D::nDoc, "nDoc"},
+                                 {&D::xNome, "xNome"},
+                                 {&D::latitude, "latitude", T::tcDe6},
+                                 {&D::longitude, "longitude", T::tcDe6},
+                                 {&D::hashEntrega, "hashEntrega"},
+                                 {&D::dhHashEntrega, "dhHashEntrega", T::tcDatHor},
+                                 {&D::nProtCE, "nProtCE"},
+                                 {&D::dhTentativaEntrega, "dhTentativaEntrega", T::tcDatHor},
+                                 {&D::nTentativa, "nTentativa"}};
+constexpr Campo<D> kTentativa[] = {
+    {&D::xJustMotivo, "xJustMotivo"},
+    {&D::hashTentativaEntrega, "hashTentativaEntrega"},
+    {&D::dhHashTentativaEntrega, "dhHashTentativaEntrega", T::tcDatHor},
+    {&D::nProtIE, "nProtIE"}};
+constexpr Campo<D> kPassagem[] = {{&D::cUFTransito, "cUFTransito"},
+                                  {&D::cUnidFiscal, "cUnidFiscal"},
+                                  {&D::xUnidFiscal, "xUnidFiscal"},
+                                  {&D::dhPass, "dhPass", T::tcDatHor},
+                                  {&D::CPFFunc, "CPFFunc"},
+                                  {&D::xFunc, "xFunc"},
+                                  {&D::tpTransm, "tpTransm"},
+                                  {&D::tpSentido, "tpSentido"},
+                                  {&D::placa, "placa"},
+                                  {&D::SegCodBarras, "SegCodBarras"},
+                                  {&D::chMDFe, "chMDFe"},
+                                  {&D::nProtVincPgto, "nProtVincPgto"}};
+constexpr Campo<D> kApropriacao[] = {{&D::nProtApropCredPres, "nProtApropCredPres"},
+                                     {&D::idEvento, "idEvento"},
+                                     {&D::vCredPresIBS, "vCredPresIBS", T::tcDe2},
+                                     {&D::vCredPresCBS, "vCredPresCBS", T::tcDe2}};
+using C = TInfCorrecaoCollectionItem;
+constexpr Campo<C> kCorrecao[] = {{&C::grupoAlterado, "grupoAlterado"},
+                                  {&C::campoAlterado, "campoAlterado"},
+                                  {&C::valorAlterado, "valorAlterado"},
+                                  {&C::nroItemAlterado, "nroItemAlterado"}};
+using G = TInfGTVCollectionItem;
+constexpr Campo<G> kGTV[] = {{&G::nDoc, "nDoc"},
+                             {&G::id, "id"},
+                             {&G::serie, "serie"},
+                             {&G::subserie, "subserie"},
+                             {&G::dEmi, "dEmi", T::tcDat},
+                             {&G::nDV, "nDV"},
+                             {&G::qCarga, "qCarga"},
+                             {&G::placa, "placa"},
+                             {&G::UF, "UF"},
+                             {&G::RNTRC, "RNTRC"}};
+
 void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
-    bool ok = false;
-    d.descEvento = Texto(g, "descEvento");
-    d.nProt = Texto(g, "nProt");
-    d.xJust = Texto(g, "xJust");
-    d.vICMS = Moeda(g, "vICMS");
-    d.vICMSST = Moeda(g, "vICMSST");
-    d.vTPrest = Moeda(g, "vTPrest");
-    d.vCarga = Moeda(g, "vCarga");
-    d.toma = StrToTomador(ok, Texto(g, "toma"));
+    eventos::LerCamposEvento(g, d, kValores);
+    d.toma = CodigoOuPrimeiro(StrToTomador, Texto(g, "toma"));
     d.UF = Texto(g, "UF");
     d.CNPJCPF = LerCNPJouCPF(g);
     d.IE = Texto(g, "IE");
     if (Filho(g, "modal"))
         d.modal = dfe::StrToModal(Texto(g, "modal"));
-    d.UFIni = Texto(g, "UFIni");
-    d.UFFim = Texto(g, "UFFim");
-    d.xOBS = Texto(g, "xOBS");
+    eventos::LerCamposEvento(g, d, kPercurso);
     if (d.xOBS.isEmpty())
         d.xOBS = Texto(g, "xObs");
-    d.dhEntrega = DataHoraDe(g, "dhEntrega");
-    d.nDoc = Texto(g, "nDoc");
-    d.xNome = Texto(g, "xNome");
-    d.latitude = Decimal(g, "latitude", T::tcDe6);
-    d.longitude = Decimal(g, "longitude", T::tcDe6);
-    d.hashEntrega = Texto(g, "hashEntrega");
-    d.dhHashEntrega = DataHoraDe(g, "dhHashEntrega");
-    d.nProtCE = Texto(g, "nProtCE");
-    d.dhTentativaEntrega = DataHoraDe(g, "dhTentativaEntrega");
-    d.nTentativa = Inteiro(g, "nTentativa");
-    d.tpMotivo = StrTotpMotivo(ok, Texto(g, "tpMotivo"));
-    d.xJustMotivo = Texto(g, "xJustMotivo");
-    d.hashTentativaEntrega = Texto(g, "hashTentativaEntrega");
-    d.dhHashTentativaEntrega = DataHoraDe(g, "dhHashTentativaEntrega");
-    d.nProtIE = Texto(g, "nProtIE");
-    for (const TFxXmlNode* c : g->Childrens().FindAll(QStringLiteral("infCorrecao"))) {
-        TInfCorrecaoCollectionItem& i = d.infCorrecao.New();
-        i.grupoAlterado = Texto(c, "grupoAlterado");
-        i.campoAlterado = Texto(c, "campoAlterado");
-        i.valorAlterado = Texto(c, "valorAlterado");
-        i.nroItemAlterado = Inteiro(c, "nroItemAlterado");
-    }
+    eventos::LerCamposEvento(g, d, kEntrega);
+    d.tpMotivo = CodigoOuPrimeiro(StrTotpMotivo, Texto(g, "tpMotivo"));
+    eventos::LerCamposEvento(g, d, kTentativa);
+    eventos::LerItensEvento(g->Childrens().FindAll(QStringLiteral("infCorrecao")), d.infCorrecao,
+                            kCorrecao);
     for (const TFxXmlNode* v : g->Childrens().FindAll(QStringLiteral("infGTV"))) {
         TInfGTVCollectionItem& i = d.infGTV.New();
-        i.nDoc = Texto(v, "nDoc");
-        i.id = Texto(v, "id");
-        i.serie = Texto(v, "serie");
-        i.subserie = Texto(v, "subserie");
-        i.dEmi = DataDe(v, "dEmi");
-        i.nDV = Inteiro(v, "nDV");
-        i.qCarga = Moeda(v, "qCarga");
-        i.placa = Texto(v, "placa");
-        i.UF = Texto(v, "UF");
-        i.RNTRC = Texto(v, "RNTRC");
+        eventos::LerCamposEvento(v, i, kGTV);
         for (const TFxXmlNode* e : v->Childrens().FindAll(QStringLiteral("infEspecie"))) {
             TInfEspecieCollectionItem& es = i.infEspecie.New();
-            es.tpEspecie = StrToEspecie(ok, Texto(e, "tpEspecie"));
+            es.tpEspecie = CodigoOuPrimeiro(StrToEspecie, Texto(e, "tpEspecie"));
             es.vEspecie = Moeda(e, "vEspecie");
         }
         LerParte(Filho(v, "rem"), i.rem);
@@ -108,18 +122,7 @@ void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
         d.MDFe.dhRecbto = DataHoraDe(m, "dhRecbto");
     }
     LerParte(Filho(g, "emit"), d.Emit);
-    d.cUFTransito = Inteiro(g, "cUFTransito");
-    d.cUnidFiscal = Inteiro(g, "cUnidFiscal");
-    d.xUnidFiscal = Texto(g, "xUnidFiscal");
-    d.dhPass = DataHoraDe(g, "dhPass");
-    d.CPFFunc = Texto(g, "CPFFunc");
-    d.xFunc = Texto(g, "xFunc");
-    d.tpTransm = Texto(g, "tpTransm");
-    d.tpSentido = Texto(g, "tpSentido");
-    d.placa = Texto(g, "placa");
-    d.SegCodBarras = Texto(g, "SegCodBarras");
-    d.chMDFe = Texto(g, "chMDFe");
-    d.nProtVincPgto = Texto(g, "nProtVincPgto");
+    eventos::LerCamposEvento(g, d, kPassagem);
     if (const TFxXmlNode* p = Filho(g, "pgto")) {
         // The reading takes child elements; the request writes nPag and idTransacao as
         // attributes, which are read when there is no child of the name.
@@ -127,25 +130,25 @@ void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
             Filho(p, "nPag") ? Inteiro(p, "nPag") : Atributo(p, QStringLiteral("nPag")).toInt();
         d.pgto.idTransacao = Filho(p, "idTransacao") ? Texto(p, "idTransacao")
                                                      : Atributo(p, QStringLiteral("idTransacao"));
-        d.pgto.tpMeioPgto = Texto(p, "tpMeioPgto");
-        d.pgto.CNPJReceb = Texto(p, "CNPJReceb");
-        d.pgto.CNPJBasePSP = Texto(p, "CNPJBasePSP");
+        static constexpr Campo<Tpgto> kPgto[] = {{&Tpgto::tpMeioPgto, "tpMeioPgto"},
+                                                 {&Tpgto::CNPJReceb, "CNPJReceb"},
+                                                 {&Tpgto::CNPJBasePSP, "CNPJBasePSP"}};
+        eventos::LerCamposEvento(p, d.pgto, kPgto);
     }
-    d.vBCCredPres = Decimal(g, "vBCCredPres", T::tcDe2);
+    static constexpr Campo<D> kBase[] = {{&D::vBCCredPres, "vBCCredPres", T::tcDe2}};
+    eventos::LerCamposEvento(g, d, kBase);
     const QString cCredPres = Texto(g, "cCredPres");
     d.cCredPres = cCredPres.isEmpty() ? dfe::TcCredPres::cpNenhum : dfe::StrTocCredPres(cCredPres);
     d.SetDecPag(!Texto(g, "xDecPag").isEmpty());
+    using P = TgIBSgCBS_CredPres;
+    static constexpr Campo<P> kCredito[] = {{&P::pCredPres, "pCredPres", T::tcDe4},
+                                            {&P::vCredPres, "vCredPres", T::tcDe2}};
     for (const auto& [nome, c] :
          {std::pair{"gIBSCredPres", &d.gIBSCredPres}, std::pair{"gCBSCredPres", &d.gCBSCredPres}}) {
-        if (const TFxXmlNode* n = Filho(g, nome)) {
-            c->pCredPres = Decimal(n, "pCredPres", T::tcDe4);
-            c->vCredPres = Decimal(n, "vCredPres", T::tcDe2);
-        }
+        if (const TFxXmlNode* n = Filho(g, nome))
+            eventos::LerCamposEvento(n, *c, kCredito);
     }
-    d.nProtApropCredPres = Texto(g, "nProtApropCredPres");
-    d.idEvento = Texto(g, "idEvento");
-    d.vCredPresIBS = Decimal(g, "vCredPresIBS", T::tcDe2);
-    d.vCredPresCBS = Decimal(g, "vCredPresCBS", T::tcDe2);
+    eventos::LerCamposEvento(g, d, kApropriacao);
 }
 
 void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
@@ -155,10 +158,7 @@ void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     ev.tpAmb = eventos::AmbienteDe(inf);
     ev.SetcOrgao(Inteiro(inf, "cOrgao"));
     ev.CNPJ = LerCNPJouCPF(inf);
-    ev.chCTe = Texto(inf, "chCTe");
-    ev.dhEvento = DataHoraDe(inf, "dhEvento");
-    ev.tpEvento = TipoDoCodigo(Texto(inf, "tpEvento"));
-    ev.nSeqEvento = Inteiro(inf, "nSeqEvento");
+    eventos::LerChaveEvento(inf, ev, &TInfEvento::chCTe, "chCTe", StrToTpEventoCTe);
     eventos::LerDetalheEvento(
         inf, ev, [](E tipo) { return GrupoDoEvento(tipo, false); }, LerGrupo);
 }

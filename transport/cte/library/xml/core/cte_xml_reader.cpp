@@ -80,13 +80,7 @@ int TCTeXmlReader::Int(const No* no, const char* tag) const {
 }
 
 int TCTeXmlReader::NumStr(const No* no, const char* tag) const {
-    const QString texto = ObterConteudo(Filho(no, tag), T::tcNumStr).toString();
-    bool ok = false;
-    const int valor = texto.toInt(&ok);
-    if (!ok)
-        throw platform::fxutil::ErroConversao(
-            QStringLiteral("'%1' não é um valor inteiro válido").arg(texto).toStdString());
-    return valor;
+    return InteiroExigido(ObterConteudo(Filho(no, tag), T::tcNumStr).toString());
 }
 
 double TCTeXmlReader::Dbl(const No* no, const char* tag) const {
@@ -108,6 +102,34 @@ TDateTime TCTeXmlReader::DataHora(const No* no, const char* tag) const {
 TDateTime TCTeXmlReader::Hora(const No* no, const char* tag) const {
     const QTime t = ObterConteudo(Filho(no, tag), T::tcHor).toTime();
     return t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
+}
+
+void TCTeXmlReader::LerValor(const No* no, const char* tag, Tipo, QString& valor) const {
+    valor = Str(no, tag);
+}
+
+void TCTeXmlReader::LerValor(const No* no, const char* tag, Tipo tipo, int& valor) const {
+    valor = tipo == T::tcNumStr ? NumStr(no, tag) : Int(no, tag);
+}
+
+void TCTeXmlReader::LerValor(const No* no, const char* tag, Tipo, Currency& valor) const {
+    valor = Dec(no, tag);
+}
+
+void TCTeXmlReader::LerValor(const No* no, const char* tag, Tipo tipo, double& valor) const {
+    switch (tipo.value_or(T::tcDe4)) {
+        case T::tcDat:
+            valor = Data(no, tag);
+            break;
+        case T::tcDatHor:
+            valor = DataHora(no, tag);
+            break;
+        case T::tcHor:
+            valor = Hora(no, tag);
+            break;
+        default:
+            valor = Dbl(no, tag);
+    }
 }
 
 // ---- the document ----
@@ -172,12 +194,11 @@ void TCTeXmlReader::Ler_Prestacao(const No* inf) {
 }
 
 void TCTeXmlReader::Ler_CTe(const No* inf) {
-    Ler_rem(Filho(inf, "rem"));
-    Ler_exped(Filho(inf, "exped"));
-    Ler_receb(Filho(inf, "receb"));
-    Ler_dest(Filho(inf, "dest"));
+    Ler_Partes(inf);
     Ler_Prestacao(inf);
-    Ler_infCteAnu(Filho(inf, "infCteAnu"));
+    static constexpr Campo<TInfCteAnu> kAnulacao[] = {{&TInfCteAnu::chCTe, "chCte"},
+                                                      {&TInfCteAnu::dEmi, "dEmi", T::tcDat}};
+    LerGrupo(Filho(inf, "infCteAnu"), cte_->infCteAnu(), kAnulacao);
 }
 
 void TCTeXmlReader::Ler_CTeOS(const No* inf) {
@@ -198,8 +219,8 @@ void TCTeXmlReader::Ler_CTeSimp(const No* inf) {
 }
 
 void TCTeXmlReader::Ler_GTVe(const No* inf) {
-    Ler_rem(Filho(inf, "rem"));
-    Ler_dest(Filho(inf, "dest"));
+    Ler_rem(inf);
+    Ler_dest(inf);
     Ler_EnderecoEmit(Filho(inf, "origem"), cte_->origem());
     Ler_EnderecoEmit(Filho(inf, "destino"), cte_->destino());
     Ler_detGTV(Filho(inf, "detGTV"));

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <optional>
 
 #include "dfe/rtc/core/rtc_xml_reader.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/shared/xml/core/campos_lidos_transporte.h"
 
 // Reads the text of one CT-e, CT-e OS, simplified CT-e or GTV-e into the document model, bare
 // or inside its processed wrapper with the authorisation protocol. It never clears the model:
@@ -13,7 +16,8 @@
 
 namespace transport::cte {
 
-class TCTeXmlReader : public dfe::TDFeRTCXmlReader {
+class TCTeXmlReader : public dfe::TDFeRTCXmlReader,
+                      private transport::TLeituraPorCampos<TCTeXmlReader> {
 public:
     // The model is not owned; it must outlive the reader. Null leaves the reader without one.
     explicit TCTeXmlReader(TCTe* cte);
@@ -43,13 +47,15 @@ private:
     TDateTime DataHora(const No* no, const char* tag) const;
     TDateTime Hora(const No* no, const char* tag) const;
     QString Parte(const No* no) const { return ObterCNPJCPF(no); }
-    // A fallback code: an unknown one (the empty one included) gives the enumeration's first
-    // value, without error.
-    template <typename E>
-    static E Lista(E (*conversao)(bool&, const QString&), const QString& codigo) {
-        bool ok = false;
-        return conversao(ok, codigo);
-    }
+    // A member read by a field table, by the kind above for its type: a text, a whole number
+    // (tcNumStr: NumStr), a value (Dec), and a decimal (Dbl), a date (tcDat), a date and time
+    // (tcDatHor) or a time (tcHor).
+    friend class transport::TLeituraPorCampos<TCTeXmlReader>;
+    using Tipo = transport::TTipoLido;
+    void LerValor(const No* no, const char* tag, Tipo tipo, QString& valor) const;
+    void LerValor(const No* no, const char* tag, Tipo tipo, int& valor) const;
+    void LerValor(const No* no, const char* tag, Tipo tipo, Currency& valor) const;
+    void LerValor(const No* no, const char* tag, Tipo tipo, double& valor) const;
 
     void Ler_infCte(const No* inf);
     void Ler_CTe(const No* inf);
@@ -73,8 +79,6 @@ private:
     void Ler_Entrega(const No* no);
     void Ler_Obs(const No* no, TObsContCollection& lista);
     // The address fields of both kinds (TEndereco, TEnderEmit) and what each adds.
-    template <class Endereco>
-    void Ler_EnderecoComum(const No* no, Endereco& e);
     void Ler_Endereco(const No* no, TEndereco& e);
     void Ler_EnderecoEmit(const No* no, TEnderEmit& e);
     // The fields every party group has (document, registration, name, phone, e-mail, address)
@@ -82,21 +86,19 @@ private:
     template <class Pessoa>
     void Ler_Pessoa(const No* no, Pessoa& p, TEndereco& endereco, const char* tagEndereco);
     void Ler_emit(const No* no);
-    void Ler_rem(const No* no);
-    void Ler_exped(const No* no);
-    void Ler_receb(const No* no);
-    void Ler_dest(const No* no);
+    // The parties of inf: the sender and the recipient, and all four of a CT-e.
+    void Ler_rem(const No* inf);
+    void Ler_dest(const No* inf);
+    void Ler_Partes(const No* inf);
     void Ler_toma(const No* no);
     void Ler_autXML(const No* inf);
     void Ler_infRespTec(const No* no);
 
     // Values, taxes and billing.
     void Ler_vPrest(const No* no);
-    void Ler_Comp(const dfe::TFxXmlNodeArray& nos, TCompCollection& lista);
+    void Ler_Comp(const No* pai, TCompCollection& lista);
     void Ler_imp(const No* no);
     void Ler_ICMS(const No* no);
-    void Ler_ICMSUFFim(const No* no);
-    void Ler_infTribFed(const No* no);
     void Ler_total(const No* no);
     void Ler_cobr(const No* no, TCobr& cobr);
 
@@ -114,7 +116,6 @@ private:
     void Ler_infGTVe(const No* norm);
     void Ler_infCteSub(const No* no, TInfCteSub& sub);
     void Ler_infCteComp(const No* inf);
-    void Ler_infCteAnu(const No* no);
 
     // Modals, simplified CT-e items and GTV-e details.
     void Ler_rodo(const No* no, TRodo& rodo);

@@ -6,36 +6,56 @@
 
 namespace transport::cte {
 
+namespace {
+using T = dfe::TFxTipoCampo;
+template <class G>
+using Campo = transport::TCampoLido<G>;
+
+constexpr Campo<TICMSUFFim> kUFFim[] = {{&TICMSUFFim::vBCUFFim, "vBCUFFim"},
+                                        {&TICMSUFFim::pFCPUFFim, "pFCPUFFim"},
+                                        {&TICMSUFFim::pICMSUFFim, "pICMSUFFim"},
+                                        {&TICMSUFFim::pICMSInter, "pICMSInter"},
+                                        {&TICMSUFFim::pICMSInterPart, "pICMSInterPart"},
+                                        {&TICMSUFFim::vFCPUFFim, "vFCPUFFim"},
+                                        {&TICMSUFFim::vICMSUFFim, "vICMSUFFim"},
+                                        {&TICMSUFFim::vICMSUFIni, "vICMSUFIni"}};
+constexpr Campo<TinfTribFed> kTribFed[] = {{&TinfTribFed::vPIS, "vPIS"},
+                                           {&TinfTribFed::vCOFINS, "vCOFINS"},
+                                           {&TinfTribFed::vIR, "vIR"},
+                                           {&TinfTribFed::vINSS, "vINSS"},
+                                           {&TinfTribFed::vCSLL, "vCSLL"}};
+}  // namespace
+
 // ---- values, taxes and billing ----
 
 void TCTeXmlReader::Ler_vPrest(const No* no) {
     if (!no)
         return;
     TVPrest& v = cte_->vPrest();
-    v.vTPrest = Dec(no, "vTPrest");
-    v.vTPrestLiq = Dec(no, "vTPrestLiq");
-    v.vRec = Dec(no, "vRec");
-    Ler_Comp(Filhos(no, "Comp"), v.Comp());
+    static constexpr Campo<TVPrest> kCampos[] = {{&TVPrest::vTPrest, "vTPrest"},
+                                                 {&TVPrest::vTPrestLiq, "vTPrestLiq"},
+                                                 {&TVPrest::vRec, "vRec"}};
+    LerCampos(no, v, kCampos);
+    Ler_Comp(no, v.Comp());
 }
 
-void TCTeXmlReader::Ler_Comp(const dfe::TFxXmlNodeArray& nos, TCompCollection& lista) {
+void TCTeXmlReader::Ler_Comp(const No* pai, TCompCollection& lista) {
+    using I = TCompCollectionItem;
+    static constexpr Campo<I> kCampos[] = {{&I::xNome, "xNome"}, {&I::vComp, "vComp"}};
     lista.Clear();
-    for (const No* c : nos) {
-        TCompCollectionItem& item = lista.New();
-        item.xNome = Str(c, "xNome");
-        item.vComp = Dec(c, "vComp");
-    }
+    LerItens(pai, "Comp", lista, kCampos);
 }
 
 void TCTeXmlReader::Ler_imp(const No* no) {
     if (!no)
         return;
     TImp& imp = cte_->imp();
-    imp.vTotTrib = Dec(no, "vTotTrib");
-    imp.infAdFisco = Str(no, "infAdFisco");
+    static constexpr Campo<TImp> kCampos[] = {{&TImp::vTotTrib, "vTotTrib"},
+                                              {&TImp::infAdFisco, "infAdFisco"}};
+    LerCampos(no, imp, kCampos);
     Ler_ICMS(Filho(no, "ICMS"));
-    Ler_ICMSUFFim(Filho(no, "ICMSUFFim"));
-    Ler_infTribFed(Filho(no, "infTribFed"));
+    LerGrupo(Filho(no, "ICMSUFFim"), imp.ICMSUFFim(), kUFFim);
+    LerGrupo(Filho(no, "infTribFed"), imp.infTribFed(), kTribFed);
     Ler_IBSCBS(FilhoExato(no, "IBSCBS"), imp.IBSCBS());
     imp.vTotDFe = Dbl(no, "vTotDFe");
 }
@@ -48,100 +68,61 @@ void TCTeXmlReader::Ler_ICMS(const No* no) {
     using C = dfe::TCSTIcms;
     TICMS& icms = cte_->imp().ICMS();
     const auto cst = [&](const No* g) { return dfe::StrToCSTIcms(Str(g, "CST")); };
-    if (const No* g = Filho(no, "ICMS00")) {
-        icms.SituTrib = C::cst00;
-        TCST00& s = icms.ICMS00();
-        s.CST = cst(g);
-        s.vBC = Dec(g, "vBC");
-        s.pICMS = Dec(g, "pICMS");
-        s.vICMS = Dec(g, "vICMS");
-    }
-    if (const No* g = Filho(no, "ICMS20")) {
-        icms.SituTrib = C::cst20;
-        TCST20& s = icms.ICMS20();
-        s.CST = cst(g);
-        s.pRedBC = Dec(g, "pRedBC");
-        s.vBC = Dec(g, "vBC");
-        s.pICMS = Dec(g, "pICMS");
-        s.vICMS = Dec(g, "vICMS");
-    }
+    // A situation's group: it decides SituTrib, then its CST and its values are read.
+    const auto situacao = [&](const char* tag, C situ, auto& s, const auto& campos) {
+        if (const No* g = Filho(no, tag)) {
+            icms.SituTrib = situ;
+            s.CST = cst(g);
+            LerCampos(g, s, campos);
+        }
+    };
+    static constexpr Campo<TCST00> k00[] = {
+        {&TCST00::vBC, "vBC"}, {&TCST00::pICMS, "pICMS"}, {&TCST00::vICMS, "vICMS"}};
+    static constexpr Campo<TCST20> k20[] = {{&TCST20::pRedBC, "pRedBC"},
+                                            {&TCST20::vBC, "vBC"},
+                                            {&TCST20::pICMS, "pICMS"},
+                                            {&TCST20::vICMS, "vICMS"}};
+    static constexpr Campo<TCST60> k60[] = {{&TCST60::vBCSTRet, "vBCSTRet"},
+                                            {&TCST60::vICMSSTRet, "vICMSSTRet"},
+                                            {&TCST60::pICMSSTRet, "pICMSSTRet"},
+                                            {&TCST60::vCred, "vCred"}};
+    static constexpr Campo<TCST90> k90[] = {{&TCST90::pRedBC, "pRedBC"},
+                                            {&TCST90::vBC, "vBC"},
+                                            {&TCST90::pICMS, "pICMS"},
+                                            {&TCST90::vICMS, "vICMS"},
+                                            {&TCST90::vCred, "vCred"}};
+    using O = TICMSOutraUF;
+    static constexpr Campo<O> kOutraUF[] = {{&O::pRedBCOutraUF, "pRedBCOutraUF"},
+                                            {&O::vBCOutraUF, "vBCOutraUF"},
+                                            {&O::pICMSOutraUF, "pICMSOutraUF"},
+                                            {&O::vICMSOutraUF, "vICMSOutraUF"}};
+    static constexpr Campo<TICMSSN> kSN[] = {{&TICMSSN::indSN, "indSN"}};
+    situacao("ICMS00", C::cst00, icms.ICMS00(), k00);
+    situacao("ICMS20", C::cst20, icms.ICMS20(), k20);
     if (const No* g = Filho(no, "ICMS45")) {
         const C lido = cst(g);
         icms.ICMS45().CST = lido;
         if (lido == C::cst40 || lido == C::cst41 || lido == C::cst51)
             icms.SituTrib = lido;
     }
-    if (const No* g = Filho(no, "ICMS60")) {
-        icms.SituTrib = C::cst60;
-        TCST60& s = icms.ICMS60();
-        s.CST = cst(g);
-        s.vBCSTRet = Dec(g, "vBCSTRet");
-        s.vICMSSTRet = Dec(g, "vICMSSTRet");
-        s.pICMSSTRet = Dec(g, "pICMSSTRet");
-        s.vCred = Dec(g, "vCred");
-    }
-    if (const No* g = Filho(no, "ICMS90")) {
-        icms.SituTrib = C::cst90;
-        TCST90& s = icms.ICMS90();
-        s.CST = cst(g);
-        s.pRedBC = Dec(g, "pRedBC");
-        s.vBC = Dec(g, "vBC");
-        s.pICMS = Dec(g, "pICMS");
-        s.vICMS = Dec(g, "vICMS");
-        s.vCred = Dec(g, "vCred");
-    }
-    if (const No* g = Filho(no, "ICMSOutraUF")) {
-        icms.SituTrib = C::cstICMSOutraUF;
-        TICMSOutraUF& s = icms.ICMSOutraUF();
-        s.CST = cst(g);
-        s.pRedBCOutraUF = Dec(g, "pRedBCOutraUF");
-        s.vBCOutraUF = Dec(g, "vBCOutraUF");
-        s.pICMSOutraUF = Dec(g, "pICMSOutraUF");
-        s.vICMSOutraUF = Dec(g, "vICMSOutraUF");
-    }
-    if (const No* g = Filho(no, "ICMSSN")) {
-        icms.SituTrib = C::cstICMSSN;
-        icms.ICMSSN().CST = cst(g);
-        icms.ICMSSN().indSN = Int(g, "indSN");
-    }
+    situacao("ICMS60", C::cst60, icms.ICMS60(), k60);
+    situacao("ICMS90", C::cst90, icms.ICMS90(), k90);
+    situacao("ICMSOutraUF", C::cstICMSOutraUF, icms.ICMSOutraUF(), kOutraUF);
+    situacao("ICMSSN", C::cstICMSSN, icms.ICMSSN(), kSN);
     if (const No* g = Filho(no, "gICMSPrevistoPagtoAntecip")) {
         icms.SituTrib = C::cstICMSPrevisto;
         icms.gICMSPrevistoPagtoAntecip().vICMSPrevisto = Dbl(g, "vICMSPrevisto");
     }
 }
 
-void TCTeXmlReader::Ler_ICMSUFFim(const No* no) {
-    if (!no)
-        return;
-    TICMSUFFim& u = cte_->imp().ICMSUFFim();
-    u.vBCUFFim = Dec(no, "vBCUFFim");
-    u.pFCPUFFim = Dec(no, "pFCPUFFim");
-    u.pICMSUFFim = Dec(no, "pICMSUFFim");
-    u.pICMSInter = Dec(no, "pICMSInter");
-    u.pICMSInterPart = Dec(no, "pICMSInterPart");
-    u.vFCPUFFim = Dec(no, "vFCPUFFim");
-    u.vICMSUFFim = Dec(no, "vICMSUFFim");
-    u.vICMSUFIni = Dec(no, "vICMSUFIni");
-}
-
-void TCTeXmlReader::Ler_infTribFed(const No* no) {
-    if (!no)
-        return;
-    TinfTribFed& f = cte_->imp().infTribFed();
-    f.vPIS = Dec(no, "vPIS");
-    f.vCOFINS = Dec(no, "vCOFINS");
-    f.vIR = Dec(no, "vIR");
-    f.vINSS = Dec(no, "vINSS");
-    f.vCSLL = Dec(no, "vCSLL");
-}
-
 void TCTeXmlReader::Ler_total(const No* no) {
     if (!no)
         return;
     Ttotal& t = cte_->total();
-    t.vTPrest = Dec(no, "vTPrest");
-    t.vTPrestLiq = Dec(no, "vTPrestLiq");
-    t.vTRec = Dec(no, "vTRec");
+    static constexpr Campo<Ttotal> kCampos[] = {{&Ttotal::vTPrest, "vTPrest"},
+                                                {&Ttotal::vTPrestLiq, "vTPrestLiq"},
+                                                {&Ttotal::vTRec, "vTRec"}};
+    LerCampos(no, t, kCampos);
     Ler_IBSCBSTot(Filho(no, "IBSCBSTot"), t.IBSCBSTot());
     if (cte_->ide().tpCTe == TTipoCTe::tcCTeSimp)
         cte_->imp().vTotDFe = Dbl(no, "vTotDFe");
@@ -150,19 +131,16 @@ void TCTeXmlReader::Ler_total(const No* no) {
 void TCTeXmlReader::Ler_cobr(const No* no, TCobr& cobr) {
     if (!no)
         return;
-    if (const No* f = Filho(no, "fat")) {
-        cobr.fat().nFat = Str(f, "nFat");
-        cobr.fat().vOrig = Dec(f, "vOrig");
-        cobr.fat().vDesc = Dec(f, "vDesc");
-        cobr.fat().vLiq = Dec(f, "vLiq");
-    }
+    using F = TFat;
+    static constexpr Campo<F> kFat[] = {
+        {&F::nFat, "nFat"}, {&F::vOrig, "vOrig"}, {&F::vDesc, "vDesc"}, {&F::vLiq, "vLiq"}};
+    using D = TDupCollectionItem;
+    static constexpr Campo<D> kDup[] = {
+        {&D::nDup, "nDup"}, {&D::dVenc, "dVenc", T::tcDat}, {&D::vDup, "vDup"}};
+    if (const No* f = Filho(no, "fat"))
+        LerCampos(f, cobr.fat(), kFat);
     cobr.dup().Clear();
-    for (const No* d : Filhos(no, "dup")) {
-        TDupCollectionItem& item = cobr.dup().New();
-        item.nDup = Str(d, "nDup");
-        item.dVenc = Data(d, "dVenc");
-        item.vDup = Dec(d, "vDup");
-    }
+    LerItens(no, "dup", cobr.dup(), kDup);
 }
 
 // ---- normal content ----
@@ -177,16 +155,12 @@ void TCTeXmlReader::Ler_infCTeNorm(const No* no) {
         if (const No* q = Filho(s, "infQ"))
             n.infServico().qCarga = Dec(q, "qCarga");
     }
+    using R = TinfDocRefCollectionItem;
+    static constexpr Campo<R> kDocRef[] = {{&R::nDoc, "nDoc"},         {&R::serie, "serie"},
+                                           {&R::subserie, "subserie"}, {&R::dEmi, "dEmi", T::tcDat},
+                                           {&R::vDoc, "vDoc"},         {&R::chBPe, "chBPe"}};
     n.infDocRef().Clear();
-    for (const No* r : Filhos(no, "infDocRef")) {
-        TinfDocRefCollectionItem& item = n.infDocRef().New();
-        item.nDoc = Str(r, "nDoc");
-        item.serie = Str(r, "serie");
-        item.subserie = Str(r, "subserie");
-        item.dEmi = Data(r, "dEmi");
-        item.vDoc = Dec(r, "vDoc");
-        item.chBPe = Str(r, "chBPe");
-    }
+    LerItens(no, "infDocRef", n.infDocRef(), kDocRef);
     Ler_infCarga(Filho(no, "infCarga"), n.infCarga());
     Ler_infDoc(Filho(no, "infDoc"));
     Ler_docAnt(Filho(no, "docAnt"));
@@ -216,10 +190,11 @@ void TCTeXmlReader::Ler_infCTeNorm(const No* no) {
 void TCTeXmlReader::Ler_infCarga(const No* no, TInfCarga& carga) {
     if (!no)
         return;
-    carga.vCarga = Dec(no, "vCarga");
-    carga.proPred = Str(no, "proPred");
-    carga.xOutCat = Str(no, "xOutCat");
-    carga.vCargaAverb = Dec(no, "vCargaAverb");
+    static constexpr Campo<TInfCarga> kCampos[] = {{&TInfCarga::vCarga, "vCarga"},
+                                                   {&TInfCarga::proPred, "proPred"},
+                                                   {&TInfCarga::xOutCat, "xOutCat"},
+                                                   {&TInfCarga::vCargaAverb, "vCargaAverb"}};
+    LerCampos(no, carga, kCampos);
     carga.infQ().Clear();
     for (const No* q : Filhos(no, "infQ")) {
         TInfQCollectionItem& item = carga.infQ().New();
@@ -264,36 +239,40 @@ void TCTeXmlReader::Ler_infDoc(const No* no) {
         return;
     TInfDoc& d = cte_->infCTeNorm().infDoc();
     d.infNF().Clear();
+    using F = TInfNFCollectionItem;
+    static constexpr Campo<F> kNFAntes[] = {{&F::nRoma, "nRoma"}, {&F::nPed, "nPed"}};
+    static constexpr Campo<F> kNF[] = {{&F::serie, "serie"},
+                                       {&F::nDoc, "nDoc"},
+                                       {&F::dEmi, "dEmi", T::tcDat},
+                                       {&F::vBC, "vBC"},
+                                       {&F::vICMS, "vICMS"},
+                                       {&F::vBCST, "vBCST"},
+                                       {&F::vST, "vST"},
+                                       {&F::vProd, "vProd"},
+                                       {&F::vNF, "vNF"},
+                                       {&F::nCFOP, "nCFOP"},
+                                       {&F::nPeso, "nPeso"},
+                                       {&F::PIN, "PIN"},
+                                       {&F::dPrev, "dPrev", T::tcDat}};
     for (const No* f : Filhos(no, "infNF")) {
         TInfNFCollectionItem& item = d.infNF().New();
-        item.nRoma = Str(f, "nRoma");
-        item.nPed = Str(f, "nPed");
+        LerCampos(f, item, kNFAntes);
         item.modelo = StrToModeloNF(Str(f, "mod"));
-        item.serie = Str(f, "serie");
-        item.nDoc = Str(f, "nDoc");
-        item.dEmi = Data(f, "dEmi");
-        item.vBC = Dec(f, "vBC");
-        item.vICMS = Dec(f, "vICMS");
-        item.vBCST = Dec(f, "vBCST");
-        item.vST = Dec(f, "vST");
-        item.vProd = Dec(f, "vProd");
-        item.vNF = Dec(f, "vNF");
-        item.nCFOP = Int(f, "nCFOP");
-        item.nPeso = Dec(f, "nPeso");
-        item.PIN = Str(f, "PIN");
-        item.dPrev = Data(f, "dPrev");
+        LerCampos(f, item, kNF);
         Ler_Unidades(f, item.infUnidTransp(), item.infUnidCarga());
     }
     Ler_infNFe(no, d.infNFe());
+    using O = TInfOutrosCollectionItem;
+    static constexpr Campo<O> kOutros[] = {{&O::descOutros, "descOutros"},
+                                           {&O::nDoc, "nDoc"},
+                                           {&O::dEmi, "dEmi", T::tcDat},
+                                           {&O::vDocFisc, "vDocFisc"},
+                                           {&O::dPrev, "dPrev", T::tcDat}};
     d.infOutros().Clear();
     for (const No* o : Filhos(no, "infOutros")) {
         TInfOutrosCollectionItem& item = d.infOutros().New();
-        item.tpDoc = Lista(StrToTipoDocumento, Str(o, "tpDoc"));
-        item.descOutros = Str(o, "descOutros");
-        item.nDoc = Str(o, "nDoc");
-        item.dEmi = Data(o, "dEmi");
-        item.vDocFisc = Dec(o, "vDocFisc");
-        item.dPrev = Data(o, "dPrev");
+        item.tpDoc = CodigoOuPrimeiro(StrToTipoDocumento, Str(o, "tpDoc"));
+        LerCampos(o, item, kOutros);
         Ler_Unidades(o, item.infUnidTransp(), item.infUnidCarga());
     }
     d.infDCe().Clear();
@@ -322,18 +301,20 @@ void TCTeXmlReader::Ler_docAnt(const No* no) {
     for (const No* e : Filhos(no, "emiDocAnt")) {
         TEmiDocAntCollectionItem& emi = emissores.New();
         emi.CNPJCPF = Parte(e);
-        emi.IE = Str(e, "IE");
-        emi.UF = Str(e, "UF");
-        emi.xNome = Str(e, "xNome");
+        using M = TEmiDocAntCollectionItem;
+        static constexpr Campo<M> kEmi[] = {{&M::IE, "IE"}, {&M::UF, "UF"}, {&M::xNome, "xNome"}};
+        LerCampos(e, emi, kEmi);
         for (const No* i : Filhos(e, "idDocAnt")) {
             TIdDocAntCollectionItem& id = emi.idDocAnt().New();
+            using P = TIdDocAntPapCollectionItem;
+            static constexpr Campo<P> kPap[] = {{&P::serie, "serie"},
+                                                {&P::subser, "subser"},
+                                                {&P::nDoc, "nDoc"},
+                                                {&P::dEmi, "dEmi", T::tcDat}};
             for (const No* p : Filhos(i, "idDocAntPap")) {
                 TIdDocAntPapCollectionItem& pap = id.idDocAntPap().New();
-                pap.tpDoc = Lista(StrToTipoDocumentoAnterior, Str(p, "tpDoc"));
-                pap.serie = Str(p, "serie");
-                pap.subser = Str(p, "subser");
-                pap.nDoc = Str(p, "nDoc");
-                pap.dEmi = Data(p, "dEmi");
+                pap.tpDoc = CodigoOuPrimeiro(StrToTipoDocumentoAnterior, Str(p, "tpDoc"));
+                LerCampos(p, pap, kPap);
             }
             for (const No* l : Filhos(i, "idDocAntEle"))
                 id.idDocAntEle().New().chCTe = Str(l, "chCTe");
@@ -344,26 +325,22 @@ void TCTeXmlReader::Ler_docAnt(const No* no) {
 void TCTeXmlReader::Ler_seg(const No* norm) {
     for (const No* s : Filhos(norm, "seg")) {
         TSegCollectionItem& item = cte_->infCTeNorm().seg().New();
-        item.respSeg = Lista(StrToRspSeg, Str(s, "respSeg"));
-        item.xSeg = Str(s, "xSeg");
-        item.nApol = Str(s, "nApol");
-        item.nAver = Str(s, "nAver");
-        item.vCarga = Dec(s, "vCarga");
+        item.respSeg = CodigoOuPrimeiro(StrToRspSeg, Str(s, "respSeg"));
+        using I = TSegCollectionItem;
+        static constexpr Campo<I> kCampos[] = {
+            {&I::xSeg, "xSeg"}, {&I::nApol, "nApol"}, {&I::nAver, "nAver"}, {&I::vCarga, "vCarga"}};
+        LerCampos(s, item, kCampos);
     }
 }
 
 void TCTeXmlReader::Ler_veicNovos(const No* norm) {
+    using I = TVeicNovosCollectionItem;
+    static constexpr Campo<I> kCampos[] = {{&I::chassi, "chassi"}, {&I::cCor, "cCor"},
+                                           {&I::xCor, "xCor"},     {&I::cMod, "cMod"},
+                                           {&I::vUnit, "vUnit"},   {&I::vFrete, "vFrete"}};
     TVeicNovosCollection& lista = cte_->infCTeNorm().veicNovos();
     lista.Clear();
-    for (const No* v : Filhos(norm, "veicNovos")) {
-        TVeicNovosCollectionItem& item = lista.New();
-        item.chassi = Str(v, "chassi");
-        item.cCor = Str(v, "cCor");
-        item.xCor = Str(v, "xCor");
-        item.cMod = Str(v, "cMod");
-        item.vUnit = Dec(v, "vUnit");
-        item.vFrete = Dec(v, "vFrete");
-    }
+    LerItens(norm, "veicNovos", lista, kCampos);
 }
 
 void TCTeXmlReader::Ler_infGTVe(const No* norm) {
@@ -372,7 +349,7 @@ void TCTeXmlReader::Ler_infGTVe(const No* norm) {
         item.chCTe = Str(g, "chCTe");
         for (const No* c : Filhos(g, "Comp")) {
             TinfGTVeCompCollectionItem& comp = item.Comp().New();
-            comp.tpComp = Lista(StrTotpComp, Str(c, "tpComp"));
+            comp.tpComp = CodigoOuPrimeiro(StrTotpComp, Str(c, "tpComp"));
             comp.vComp = Dec(c, "vComp");
             comp.xComp = Str(c, "xComp");
         }
@@ -393,12 +370,11 @@ void TCTeXmlReader::Ler_infCteSub(const No* no, TInfCteSub& sub) {
         if (const No* r = Filho(t, "refNF")) {
             TRefNF& ref = sub.tomaICMS().refNF();
             ref.CNPJCPF = Parte(r);
-            ref.modelo = Str(r, "mod");
-            ref.serie = Int(r, "serie");
-            ref.subserie = Int(r, "subserie");
-            ref.nro = Int(r, "nro");
-            ref.valor = Dec(r, "valor");
-            ref.dEmi = Data(r, "dEmi");
+            static constexpr Campo<TRefNF> kCampos[] = {
+                {&TRefNF::modelo, "mod"},        {&TRefNF::serie, "serie"},
+                {&TRefNF::subserie, "subserie"}, {&TRefNF::nro, "nro"},
+                {&TRefNF::valor, "valor"},       {&TRefNF::dEmi, "dEmi", T::tcDat}};
+            LerCampos(r, ref, kCampos);
         }
     }
     if (const No* t = Filho(no, "tomaNaoICMS"))
@@ -416,13 +392,6 @@ void TCTeXmlReader::Ler_infCteComp(const No* inf) {
     lista.Clear();
     for (const No* c : Filhos(inf, "infCteComp"))
         lista.New().chCTe = Str(c, "chCTe");
-}
-
-void TCTeXmlReader::Ler_infCteAnu(const No* no) {
-    if (!no)
-        return;
-    cte_->infCteAnu().chCTe = Str(no, "chCte");
-    cte_->infCteAnu().dEmi = Data(no, "dEmi");
 }
 
 }  // namespace transport::cte

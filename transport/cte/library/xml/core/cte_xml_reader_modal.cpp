@@ -6,68 +6,63 @@
 
 namespace transport::cte {
 
+namespace {
+using T = dfe::TFxTipoCampo;
+}  // namespace
+
 void TCTeXmlReader::Ler_rodo(const No* no, TRodo& rodo) {
     if (!no)
         return;
     rodo.RNTRC = Str(no, "RNTRC");
     rodo.dPrev = Data(no, "dPrev");
-    rodo.lota = Lista(StrToLotacao, Str(no, "lota"));
+    rodo.lota = CodigoOuPrimeiro(StrToLotacao, Str(no, "lota"));
     rodo.CIOT = Str(no, "CIOT");
+    using O = TOccCollectionItem;
+    static constexpr Campo<O> kOcc[] = {
+        {&O::serie, "serie"}, {&O::nOcc, "nOcc"}, {&O::dEmi, "dEmi", T::tcDat}};
+    using E = TEmiOCC;
+    static constexpr Campo<E> kEmiOcc[] = {
+        {&E::CNPJ, "CNPJ"}, {&E::cInt, "cInt"}, {&E::IE, "IE"}, {&E::UF, "UF"}, {&E::fone, "fone"}};
     rodo.occ().Clear();
     for (const No* o : Filhos(no, "occ")) {
         TOccCollectionItem& item = rodo.occ().New();
-        item.serie = Str(o, "serie");
-        item.nOcc = Int(o, "nOcc");
-        item.dEmi = Data(o, "dEmi");
-        if (const No* e = Filho(o, "emiOcc")) {
-            item.emiOcc().CNPJ = Str(e, "CNPJ");
-            item.emiOcc().cInt = Str(e, "cInt");
-            item.emiOcc().IE = Str(e, "IE");
-            item.emiOcc().UF = Str(e, "UF");
-            item.emiOcc().fone = Str(e, "fone");
-        }
+        LerCampos(o, item, kOcc);
+        if (const No* e = Filho(o, "emiOcc"))
+            LerCampos(e, item.emiOcc(), kEmiOcc);
     }
+    using V = TValePedCollectionItem;
+    static constexpr Campo<V> kValePed[] = {{&V::CNPJForn, "CNPJForn"},
+                                            {&V::nCompra, "nCompra"},
+                                            {&V::CNPJPg, "CNPJPg"},
+                                            {&V::vValePed, "vValePed"}};
     rodo.valePed().Clear();
-    for (const No* v : Filhos(no, "valePed")) {
-        TValePedCollectionItem& item = rodo.valePed().New();
-        item.CNPJForn = Str(v, "CNPJForn");
-        item.nCompra = Str(v, "nCompra");
-        item.CNPJPg = Str(v, "CNPJPg");
-        item.vValePed = Dec(v, "vValePed");
-    }
+    LerItens(no, "valePed", rodo.valePed(), kValePed);
+    using C = TVeicCollectionItem;
+    static constexpr Campo<C> kVeic[] = {{&C::RENAVAM, "RENAVAM"},
+                                         {&C::placa, "placa"},
+                                         {&C::tara, "tara"},
+                                         {&C::capKG, "capKG"},
+                                         {&C::capM3, "capM3"}};
     rodo.veic().Clear();
     for (const No* v : Filhos(no, "veic")) {
         TVeicCollectionItem& item = rodo.veic().New();
         item.cInt = QString::number(Int(v, "cInt"));
-        item.RENAVAM = Str(v, "RENAVAM");
-        item.placa = Str(v, "placa");
-        item.tara = Int(v, "tara");
-        item.capKG = Int(v, "capKG");
-        item.capM3 = Int(v, "capM3");
-        item.tpProp = Lista(StrToTipoPropriedade, Str(v, "tpProp"));
-        item.tpVeic = Lista(StrToTipoVeiculo, Str(v, "tpVeic"));
+        LerCampos(v, item, kVeic);
+        item.tpProp = CodigoOuPrimeiro(StrToTipoPropriedade, Str(v, "tpProp"));
+        item.tpVeic = CodigoOuPrimeiro(StrToTipoVeiculo, Str(v, "tpVeic"));
         item.tpRod = dfe::StrToTipoRodado(Str(v, "tpRod"));
         item.tpCar = dfe::StrToTipoCarroceria(Str(v, "tpCar"));
         item.UF = Str(v, "UF");
-        if (const No* p = Filho(v, "prop")) {
-            TProp& prop = item.Prop();
-            prop.CNPJCPF = Parte(p);
-            prop.RNTRC = Str(p, "RNTRC");
-            prop.xNome = Str(p, "xNome");
-            prop.IE = Str(p, "IE");
-            prop.UF = Str(p, "UF");
-            prop.tpProp = dfe::StrTotpProp(Str(p, "tpProp"));
-        }
+        if (const No* p = Filho(v, "prop"))
+            transport::LerProprietarioTransporte(p, item.Prop(), Ler());
     }
     rodo.lacRodo().Clear();
     for (const No* l : Filhos(no, "lacRodo"))
         rodo.lacRodo().New().nLacre = Str(l, "nLacre");
+    using M = TMotoCollectionItem;
+    static constexpr Campo<M> kMoto[] = {{&M::xNome, "xNome"}, {&M::CPF, "CPF"}};
     rodo.moto().Clear();
-    for (const No* m : Filhos(no, "moto")) {
-        TMotoCollectionItem& item = rodo.moto().New();
-        item.xNome = Str(m, "xNome");
-        item.CPF = Str(m, "CPF");
-    }
+    LerItens(no, "moto", rodo.moto(), kMoto);
 }
 
 void TCTeXmlReader::Ler_rodoOS(const No* no) {
@@ -80,19 +75,12 @@ void TCTeXmlReader::Ler_rodoOS(const No* no) {
         r.veic().placa = Str(v, "placa");
         r.veic().RENAVAM = Str(v, "RENAVAM");
         r.veic().UF = Str(v, "UF");
-        if (const No* p = Filho(v, "prop")) {
-            TPropOS& prop = r.veic().prop();
-            prop.CNPJCPF = Parte(p);
-            prop.TAF = Str(p, "TAF");
-            prop.NroRegEstadual = Str(p, "NroRegEstadual");
-            prop.xNome = Str(p, "xNome");
-            prop.IE = Str(p, "IE");
-            prop.UF = Str(p, "UF");
-            prop.tpProp = dfe::StrTotpProp(Str(p, "tpProp"));
-        }
+        if (const No* p = Filho(v, "prop"))
+            transport::LerProprietarioTransporte(p, r.veic().prop(), Ler());
     }
     if (const No* f = Filho(no, "infFretamento")) {
-        r.infFretamento().tpFretamento = Lista(StrTotpFretamento, Str(f, "tpFretamento"));
+        r.infFretamento().tpFretamento =
+            CodigoOuPrimeiro(StrTotpFretamento, Str(f, "tpFretamento"));
         r.infFretamento().dhViagem = DataHora(f, "dhViagem");
     }
 }
@@ -100,24 +88,24 @@ void TCTeXmlReader::Ler_rodoOS(const No* no) {
 void TCTeXmlReader::Ler_aereo(const No* no, TAereo& aereo) {
     if (!no)
         return;
-    aereo.nMinu = Int(no, "nMinu");
-    aereo.nOCA = Str(no, "nOCA");
-    aereo.dPrevAereo = Data(no, "dPrevAereo");
-    aereo.xLAgEmi = Str(no, "xLAgEmi");
-    aereo.IdT = Str(no, "IdT");
-    if (const No* t = Filho(no, "tarifa")) {
-        aereo.tarifa().CL = Str(t, "CL");
-        aereo.tarifa().cTar = Str(t, "cTar");
-        aereo.tarifa().vTar = Dec(t, "vTar");
-    }
+    static constexpr Campo<TAereo> kCampos[] = {{&TAereo::nMinu, "nMinu"},
+                                                {&TAereo::nOCA, "nOCA"},
+                                                {&TAereo::dPrevAereo, "dPrevAereo", T::tcDat},
+                                                {&TAereo::xLAgEmi, "xLAgEmi"},
+                                                {&TAereo::IdT, "IdT"}};
+    static constexpr Campo<TTarifa> kTarifa[] = {
+        {&TTarifa::CL, "CL"}, {&TTarifa::cTar, "cTar"}, {&TTarifa::vTar, "vTar"}};
+    LerCampos(no, aereo, kCampos);
+    if (const No* t = Filho(no, "tarifa"))
+        LerCampos(t, aereo.tarifa(), kTarifa);
     if (const No* n = Filho(no, "natCarga")) {
         TNatCarga& c = aereo.natCarga();
         c.xDime = Str(n, "xDime");
         c.cIMP = Str(n, "cIMP");
         c.cinfManu().Clear();
         for (const No* m : n->Childrens().FindAll(QStringLiteral("cInfManu")))
-            c.cinfManu().New().nInfManu =
-                Lista(StrTopInfManu, ObterConteudo(m, dfe::TFxTipoCampo::tcStr).toString());
+            c.cinfManu().New().nInfManu = CodigoOuPrimeiro(
+                StrTopInfManu, ObterConteudo(m, dfe::TFxTipoCampo::tcStr).toString());
     }
     aereo.peri().Clear();
     for (const No* p : Filhos(no, "peri")) {
@@ -126,7 +114,7 @@ void TCTeXmlReader::Ler_aereo(const No* no, TAereo& aereo) {
         item.qTotEmb = Str(p, "qTotEmb");
         if (const No* t = Filho(p, "infTotAP")) {
             item.qTotProd = Str(t, "qTotProd");
-            item.uniAP = Lista(StrTopUniMed, Str(t, "uniAP"));
+            item.uniAP = CodigoOuPrimeiro(StrTopUniMed, Str(t, "uniAP"));
         }
     }
 }
@@ -134,16 +122,15 @@ void TCTeXmlReader::Ler_aereo(const No* no, TAereo& aereo) {
 void TCTeXmlReader::Ler_aquav(const No* no, TAquav& aquav) {
     if (!no)
         return;
-    aquav.vPrest = Dec(no, "vPrest");
-    aquav.vAFRMM = Dec(no, "vAFRMM");
-    aquav.nBooking = Str(no, "nBooking");
-    aquav.nCtrl = Str(no, "nCtrl");
-    aquav.xNavio = Str(no, "xNavio");
-    aquav.nViag = Str(no, "nViag");
-    aquav.direc = Lista(StrToDirecao, Str(no, "direc"));
-    aquav.prtEmb = Str(no, "prtEmb");
-    aquav.prtTrans = Str(no, "prtTrans");
-    aquav.prtDest = Str(no, "prtDest");
+    using A = TAquav;
+    static constexpr Campo<A> kCampos[] = {{&A::vPrest, "vPrest"},     {&A::vAFRMM, "vAFRMM"},
+                                           {&A::nBooking, "nBooking"}, {&A::nCtrl, "nCtrl"},
+                                           {&A::xNavio, "xNavio"},     {&A::nViag, "nViag"}};
+    static constexpr Campo<A> kPortos[] = {
+        {&A::prtEmb, "prtEmb"}, {&A::prtTrans, "prtTrans"}, {&A::prtDest, "prtDest"}};
+    LerCampos(no, aquav, kCampos);
+    aquav.direc = CodigoOuPrimeiro(StrToDirecao, Str(no, "direc"));
+    LerCampos(no, aquav, kPortos);
     const QString tpNav = Str(no, "tpNav");
     if (!tpNav.isEmpty())
         aquav.tpNav = dfe::StrToTipoNavegacao(tpNav);
@@ -151,6 +138,11 @@ void TCTeXmlReader::Ler_aquav(const No* no, TAquav& aquav) {
     aquav.balsa().Clear();
     for (const No* b : Filhos(no, "balsa"))
         aquav.balsa().New().xBalsa = Str(b, "xBalsa");
+    using F = TInfNFAquavCollectionItem;
+    static constexpr Campo<F> kNF[] = {
+        {&F::serie, "serie"}, {&F::nDoc, "nDoc"}, {&F::unidRat, "unidRat", T::tcDe4}};
+    using E = TInfNFeAquavCollectionItem;
+    static constexpr Campo<E> kNFe[] = {{&E::chave, "chave"}, {&E::unidRat, "unidRat", T::tcDe4}};
     aquav.detCont().Clear();
     for (const No* c : Filhos(no, "detCont")) {
         TdetContCollectionItem& cont = aquav.detCont().New();
@@ -159,17 +151,8 @@ void TCTeXmlReader::Ler_aquav(const No* no, TAquav& aquav) {
         for (const No* l : Filhos(c, "lacre"))
             cont.Lacre().New().nLacre = Str(l, "nLacre");
         if (const No* d = Filho(c, "infDoc")) {
-            for (const No* f : Filhos(d, "infNF")) {
-                TInfNFAquavCollectionItem& item = cont.infDoc().infNF().New();
-                item.serie = Str(f, "serie");
-                item.nDoc = Str(f, "nDoc");
-                item.unidRat = Dbl(f, "unidRat");
-            }
-            for (const No* f : Filhos(d, "infNFe")) {
-                TInfNFeAquavCollectionItem& item = cont.infDoc().infNFe().New();
-                item.chave = Str(f, "chave");
-                item.unidRat = Dbl(f, "unidRat");
-            }
+            LerItens(d, "infNF", cont.infDoc().infNF(), kNF);
+            LerItens(d, "infNFe", cont.infDoc().infNFe(), kNFe);
         }
     }
 }
@@ -178,35 +161,27 @@ void TCTeXmlReader::Ler_ferrov(const No* no) {
     if (!no)
         return;
     TFerrov& f = cte_->infCTeNorm().ferrov();
-    f.tpTraf = Lista(StrToTipoTrafego, Str(no, "tpTraf"));
-    f.fluxo = Str(no, "fluxo");
-    f.idTrem = Str(no, "idTrem");
-    f.vFrete = Dec(no, "vFrete");
+    f.tpTraf = CodigoOuPrimeiro(StrToTipoTrafego, Str(no, "tpTraf"));
+    static constexpr Campo<TFerrov> kCampos[] = {
+        {&TFerrov::fluxo, "fluxo"}, {&TFerrov::idTrem, "idTrem"}, {&TFerrov::vFrete, "vFrete"}};
+    LerCampos(no, f, kCampos);
     const No* t = Filho(no, "trafMut");
     if (!t)
         return;
-    f.trafMut().respFat = Lista(StrToTrafegoMutuo, Str(t, "respFat"));
-    f.trafMut().ferrEmi = Lista(StrToTrafegoMutuo, Str(t, "ferrEmi"));
-    f.trafMut().vFrete = Dec(t, "vFrete");
-    f.trafMut().chCTeFerroOrigem = Str(t, "chCTeFerroOrigem");
+    f.trafMut().respFat = CodigoOuPrimeiro(StrToTrafegoMutuo, Str(t, "respFat"));
+    f.trafMut().ferrEmi = CodigoOuPrimeiro(StrToTrafegoMutuo, Str(t, "ferrEmi"));
+    static constexpr Campo<TTrafMut> kTrafMut[] = {
+        {&TTrafMut::vFrete, "vFrete"}, {&TTrafMut::chCTeFerroOrigem, "chCTeFerroOrigem"}};
+    LerCampos(t, f.trafMut(), kTrafMut);
+    using E = TFerroEnvCollectionItem;
+    static constexpr Campo<E> kEnv[] = {
+        {&E::CNPJ, "CNPJ"}, {&E::cInt, "cInt"}, {&E::IE, "IE"}, {&E::xNome, "xNome"}};
     f.ferroEnv().Clear();
     for (const No* e : Filhos(t, "ferroEnv")) {
         TFerroEnvCollectionItem& item = f.ferroEnv().New();
-        item.CNPJ = Str(e, "CNPJ");
-        item.cInt = Str(e, "cInt");
-        item.IE = Str(e, "IE");
-        item.xNome = Str(e, "xNome");
-        if (const No* d = Filho(e, "enderFerro")) {
-            TEnderFerro& end = item.enderFerro();
-            end.xLgr = Str(d, "xLgr");
-            end.nro = Str(d, "nro");
-            end.xCpl = Str(d, "xCpl");
-            end.xBairro = Str(d, "xBairro");
-            end.cMun = Int(d, "cMun");
-            end.xMun = Str(d, "xMun");
-            end.CEP = Int(d, "CEP");
-            end.UF = Str(d, "UF");
-        }
+        LerCampos(e, item, kEnv);
+        if (const No* d = Filho(e, "enderFerro"))
+            transport::LerEnderecoTransporte(d, item.enderFerro(), Ler());
     }
 }
 
@@ -214,15 +189,17 @@ void TCTeXmlReader::Ler_duto(const No* no) {
     if (!no)
         return;
     TDuto& d = cte_->infCTeNorm().duto();
-    d.vTar = Dec(no, "vTar");
-    d.dIni = Data(no, "dIni");
-    d.dFim = Data(no, "dFim");
-    d.dRefPgto = Data(no, "dRefPgto");
+    static constexpr Campo<TDuto> kDatas[] = {{&TDuto::vTar, "vTar"},
+                                              {&TDuto::dIni, "dIni", T::tcDat},
+                                              {&TDuto::dFim, "dFim", T::tcDat},
+                                              {&TDuto::dRefPgto, "dRefPgto", T::tcDat}};
+    static constexpr Campo<TDuto> kPontos[] = {{&TDuto::codPontoEntrada, "codPontoEntrada"},
+                                               {&TDuto::codPontoSaida, "codPontoSaida"},
+                                               {&TDuto::nContrato, "nContrato"}};
+    LerCampos(no, d, kDatas);
     d.classDuto = StrToclassDuto(Str(no, "classDuto"));
     d.tpContratacao = StrTotpContratacao(Str(no, "tpContratacao"));
-    d.codPontoEntrada = Str(no, "codPontoEntrada");
-    d.codPontoSaida = Str(no, "codPontoSaida");
-    d.nContrato = Str(no, "nContrato");
+    LerCampos(no, d, kPontos);
 }
 
 void TCTeXmlReader::Ler_multimodal(const No* no) {
@@ -230,7 +207,7 @@ void TCTeXmlReader::Ler_multimodal(const No* no) {
         return;
     TMultimodal& m = cte_->infCTeNorm().multimodal();
     m.COTM = Str(no, "COTM");
-    m.indNegociavel = Lista(StrToindNegociavel, Str(no, "indNegociavel"));
+    m.indNegociavel = CodigoOuPrimeiro(StrToindNegociavel, Str(no, "indNegociavel"));
     if (const No* s = Filho(no, "seg")) {
         m.nApol = Str(s, "nApol");
         m.nAver = Str(s, "nAver");
@@ -246,16 +223,15 @@ void TCTeXmlReader::Ler_multimodal(const No* no) {
 void TCTeXmlReader::Ler_det(const No* inf) {
     TdetCollection& lista = cte_->det();
     lista.Clear();
+    using D = TdetCollectionItem;
+    static constexpr Campo<D> kCampos[] = {{&D::cMunIni, "cMunIni"}, {&D::xMunIni, "xMunIni"},
+                                           {&D::cMunFim, "cMunFim"}, {&D::xMunFim, "xMunFim"},
+                                           {&D::vPrest, "vPrest"},   {&D::vPrestLiq, "vPrestLiq"},
+                                           {&D::vRec, "vRec"}};
     for (const No* d : Filhos(inf, "det")) {
         TdetCollectionItem& item = lista.New();
-        item.cMunIni = Int(d, "cMunIni");
-        item.xMunIni = Str(d, "xMunIni");
-        item.cMunFim = Int(d, "cMunFim");
-        item.xMunFim = Str(d, "xMunFim");
-        item.vPrest = Dec(d, "vPrest");
-        item.vPrestLiq = Dec(d, "vPrestLiq");
-        item.vRec = Dec(d, "vRec");
-        Ler_Comp(Filhos(d, "Comp"), item.Comp());
+        LerCampos(d, item, kCampos);
+        Ler_Comp(d, item.Comp());
         Ler_IBSCBS(Filho(d, "IBSCBS"), item.IBSCBS());
         Ler_infNFe(d, item.infNFe());
         Ler_infDocAnt(d, item.infdocAnt());
@@ -267,7 +243,7 @@ void TCTeXmlReader::Ler_infDocAnt(const No* pai, TinfDocAntCollection& lista) {
     for (const No* a : Filhos(pai, "infDocAnt")) {
         TinfDocAntCollectionItem& item = lista.New();
         item.chCTe = Str(a, "chCTe");
-        item.tpPrest = Lista(StrTotpPrest, Str(a, "tpPrest"));
+        item.tpPrest = CodigoOuPrimeiro(StrTotpPrest, Str(a, "tpPrest"));
         item.infNFeTranspParcial().Clear();
         for (const No* p : Filhos(a, "infNFeTranspParcial"))
             item.infNFeTranspParcial().New().chNFe = Str(p, "chNFe");
@@ -293,18 +269,16 @@ void TCTeXmlReader::Ler_detGTV(const No* no) {
     d.infEspecie().Clear();
     for (const No* e : Filhos(no, "infEspecie")) {
         TinfEspecieCollectionItem& item = d.infEspecie().New();
-        item.tpEspecie = Lista(StrToEspecie, Str(e, "tpEspecie"));
+        item.tpEspecie = CodigoOuPrimeiro(StrToEspecie, Str(e, "tpEspecie"));
         item.vEspecie = Dbl(e, "vEspecie");
-        item.tpNumerario = Lista(StrTotpNumerario, Str(e, "tpNumerario"));
+        item.tpNumerario = CodigoOuPrimeiro(StrTotpNumerario, Str(e, "tpNumerario"));
         item.xMoedaEstr = Str(e, "xMoedaEstr");
     }
+    using V = TinfVeiculoCollectionItem;
+    static constexpr Campo<V> kVeiculo[] = {
+        {&V::placa, "placa"}, {&V::UF, "UF"}, {&V::RNTRC, "RNTRC"}};
     d.infVeiculo().Clear();
-    for (const No* v : Filhos(no, "infVeiculo")) {
-        TinfVeiculoCollectionItem& item = d.infVeiculo().New();
-        item.placa = Str(v, "placa");
-        item.UF = Str(v, "UF");
-        item.RNTRC = Str(v, "RNTRC");
-    }
+    LerItens(no, "infVeiculo", d.infVeiculo(), kVeiculo);
 }
 
 }  // namespace transport::cte

@@ -9,52 +9,58 @@
 
 namespace transport::cte {
 
+namespace {
+using T = dfe::TFxTipoCampo;
+}  // namespace
+
 void TCTeXmlReader::Ler_ide(const No* no) {
     if (!no)
         return;
     TIde& ide = cte_->ide();
-    ide.cUF = Int(no, "cUF");
-    ide.cCT = Int(no, "cCT");
-    ide.CFOP = NumStr(no, "CFOP");
-    ide.natOp = Str(no, "natOp");
-    ide.modelo = NumStr(no, "mod");
-    ide.serie = NumStr(no, "serie");
-    ide.nCT = Int(no, "nCT");
-    ide.dhEmi = DataHora(no, "dhEmi");
+    static constexpr Campo<TIde> kNumero[] = {{&TIde::cUF, "cUF"},
+                                              {&TIde::cCT, "cCT"},
+                                              {&TIde::CFOP, "CFOP", T::tcNumStr},
+                                              {&TIde::natOp, "natOp"},
+                                              {&TIde::modelo, "mod", T::tcNumStr},
+                                              {&TIde::serie, "serie", T::tcNumStr},
+                                              {&TIde::nCT, "nCT"},
+                                              {&TIde::dhEmi, "dhEmi", T::tcDatHor}};
+    static constexpr Campo<TIde> kEnvio[] = {{&TIde::refCTe, "refCTE"},
+                                             {&TIde::cMunEnv, "cMunEnv"},
+                                             {&TIde::xMunEnv, "xMunEnv"},
+                                             {&TIde::UFEnv, "UFEnv"}};
+    static constexpr Campo<TIde> kPercurso[] = {
+        {&TIde::cMunIni, "cMunIni"}, {&TIde::xMunIni, "xMunIni"}, {&TIde::UFIni, "UFIni"},
+        {&TIde::cMunFim, "cMunFim"}, {&TIde::xMunFim, "xMunFim"}, {&TIde::UFFim, "UFFim"}};
+    static constexpr Campo<TIde> kRetira[] = {{&TIde::xDetRetira, "xDetRetira"},
+                                              {&TIde::dhCont, "dhCont", T::tcDatHor},
+                                              {&TIde::xJust, "xJust"}};
+    static constexpr Campo<TIde> kViagem[] = {{&TIde::dhSaidaOrig, "dhSaidaOrig", T::tcDatHor},
+                                              {&TIde::dhChegadaDest, "dhChegadaDest", T::tcDatHor}};
+    LerCampos(no, ide, kNumero);
     ide.tpImp = dfe::StrToTipoImpressao(Str(no, "tpImp"));
     ide.tpEmis = dfe::StrToTipoEmissao(Str(no, "tpEmis"));
     ide.cDV = Int(no, "cDV");
     ide.tpAmb = dfe::StrToTipoAmbiente(Str(no, "tpAmb"));
-    ide.tpCTe = Lista(StrToTipoCTe, Str(no, "tpCTe"));
+    ide.tpCTe = CodigoOuPrimeiro(StrToTipoCTe, Str(no, "tpCTe"));
     const QString procEmi = Str(no, "procEmi");
     if (!procEmi.isEmpty())
         ide.procEmi = dfe::StrToProcessoEmissao(procEmi);
     ide.verProc = Str(no, "verProc");
     ide.indGlobalizado =
         Str(no, "indGlobalizado") == QLatin1String("1") ? TIndicador::tiSim : TIndicador::tiNao;
-    ide.refCTe = Str(no, "refCTE");
-    ide.cMunEnv = Int(no, "cMunEnv");
-    ide.xMunEnv = Str(no, "xMunEnv");
-    ide.UFEnv = Str(no, "UFEnv");
+    LerCampos(no, ide, kEnvio);
     ide.modal = dfe::StrToModal(Str(no, "modal"));
-    ide.tpServ = Lista(StrToTipoServico, Str(no, "tpServ"));
-    ide.cMunIni = Int(no, "cMunIni");
-    ide.xMunIni = Str(no, "xMunIni");
-    ide.UFIni = Str(no, "UFIni");
-    ide.cMunFim = Int(no, "cMunFim");
-    ide.xMunFim = Str(no, "xMunFim");
-    ide.UFFim = Str(no, "UFFim");
+    ide.tpServ = CodigoOuPrimeiro(StrToTipoServico, Str(no, "tpServ"));
+    LerCampos(no, ide, kPercurso);
     const QString retira = Str(no, "retira");
     if (!retira.isEmpty())
-        ide.retira = Lista(StrToRetira, retira);
-    ide.xDetRetira = Str(no, "xDetRetira");
-    ide.dhCont = DataHora(no, "dhCont");
-    ide.xJust = Str(no, "xJust");
+        ide.retira = CodigoOuPrimeiro(StrToRetira, retira);
+    LerCampos(no, ide, kRetira);
     const QString indIEToma = Str(no, "indIEToma");
     if (!indIEToma.isEmpty())
         ide.indIEToma = dfe::StrToindIEDest(indIEToma);
-    ide.dhSaidaOrig = DataHora(no, "dhSaidaOrig");
-    ide.dhChegadaDest = DataHora(no, "dhChegadaDest");
+    LerCampos(no, ide, kViagem);
     ide.tpPagAnt = dfe::StrTotpPagAnt(StrExato(no, "tpPagAnt"));
     Ler_gCompraGovReduzido(FilhoExato(no, "gCompraGov"), ide.gCompraGov());
     Ler_gPagAntecipado(FilhoExato(no, "gPagAntecipado"));
@@ -90,7 +96,7 @@ void TCTeXmlReader::Ler_toma3(const No* ide) {
     if (!g)
         g = Filho(ide, "toma");
     if (g)
-        cte_->ide().toma03().Toma = Lista(StrToTomador, Str(g, "toma"));
+        cte_->ide().toma03().Toma = CodigoOuPrimeiro(StrToTomador, Str(g, "toma"));
 }
 
 void TCTeXmlReader::Ler_toma4(const No* ide) {
@@ -100,7 +106,7 @@ void TCTeXmlReader::Ler_toma4(const No* ide) {
     if (!g)
         return;
     TToma4& t = cte_->ide().toma4();
-    t.toma = Lista(StrToTomador, Str(g, "toma"));
+    t.toma = CodigoOuPrimeiro(StrToTomador, Str(g, "toma"));
     cte_->ide().toma03().Toma = t.toma;
     Ler_Pessoa(g, t, t.enderToma(), "enderToma");
 }
@@ -114,12 +120,11 @@ void TCTeXmlReader::Ler_compl(const No* no) {
     if (!no)
         return;
     TCompl& c = cte_->Compl();
-    c.xCaracAd = Str(no, "xCaracAd");
-    c.xCaracSer = Str(no, "xCaracSer");
-    c.xEmi = Str(no, "xEmi");
-    c.origCalc = Str(no, "origCalc");
-    c.destCalc = Str(no, "destCalc");
-    c.xObs = Str(no, "xObs");
+    static constexpr Campo<TCompl> kCampos[] = {
+        {&TCompl::xCaracAd, "xCaracAd"}, {&TCompl::xCaracSer, "xCaracSer"},
+        {&TCompl::xEmi, "xEmi"},         {&TCompl::origCalc, "origCalc"},
+        {&TCompl::destCalc, "destCalc"}, {&TCompl::xObs, "xObs"}};
+    LerCampos(no, c, kCampos);
     Ler_fluxo(Filho(no, "fluxo"));
     Ler_Entrega(Filho(no, "Entrega"));
     for (const No* o : Filhos(no, "ObsCont"))
@@ -132,9 +137,9 @@ void TCTeXmlReader::Ler_fluxo(const No* no) {
     if (!no)
         return;
     TFluxo& f = cte_->Compl().fluxo();
-    f.xOrig = Str(no, "xOrig");
-    f.xDest = Str(no, "xDest");
-    f.xRota = Str(no, "xRota");
+    static constexpr Campo<TFluxo> kCampos[] = {
+        {&TFluxo::xOrig, "xOrig"}, {&TFluxo::xDest, "xDest"}, {&TFluxo::xRota, "xRota"}};
+    LerCampos(no, f, kCampos);
     for (const No* p : Filhos(no, "pass"))
         f.pass().New().xPass = Str(p, "xPass");
 }
@@ -147,36 +152,37 @@ void TCTeXmlReader::Ler_Entrega(const No* no) {
     TEntrega& e = cte_->Compl().Entrega();
     e.TipoData = D::tdNaoInformado;
     e.TipoHora = H::thNaoInformado;
-    if (const No* g = Filho(no, "semData")) {
-        e.TipoData = D::tdSemData;
-        e.semData().tpPer = Lista(StrToTipoDataPeriodo, Str(g, "tpPer"));
-    }
-    if (const No* g = Filho(no, "comData")) {
-        e.TipoData = D::tdNaData;
-        e.comData().tpPer = Lista(StrToTipoDataPeriodo, Str(g, "tpPer"));
+    // A choice present sets the kind of date (or time) and reads its period's (or interval's)
+    // code, then its dates (or times).
+    const auto escolha = [&](const char* tag, auto& tipo, auto valor, auto& codigo,
+                             const char* tagCodigo, auto conversao) -> const No* {
+        const No* g = Filho(no, tag);
+        if (g) {
+            tipo = valor;
+            codigo = CodigoOuPrimeiro(conversao, Str(g, tagCodigo));
+        }
+        return g;
+    };
+    const auto periodo = [&](const char* tag, D tipo, auto& grupo) {
+        return escolha(tag, e.TipoData, tipo, grupo.tpPer, "tpPer", StrToTipoDataPeriodo);
+    };
+    const auto horario = [&](const char* tag, H tipo, auto& grupo) {
+        return escolha(tag, e.TipoHora, tipo, grupo.tpHor, "tpHor", StrToTipoHorarioIntervalo);
+    };
+    static constexpr Campo<TNoPeriodo> kPeriodo[] = {{&TNoPeriodo::dIni, "dIni", T::tcDat},
+                                                     {&TNoPeriodo::dFim, "dFim", T::tcDat}};
+    static constexpr Campo<TNoInter> kIntervalo[] = {{&TNoInter::hIni, "hIni", T::tcHor},
+                                                     {&TNoInter::hFim, "hFim", T::tcHor}};
+    periodo("semData", D::tdSemData, e.semData());
+    if (const No* g = periodo("comData", D::tdNaData, e.comData()))
         e.comData().dProg = Data(g, "dProg");
-    }
-    if (const No* g = Filho(no, "noPeriodo")) {
-        e.TipoData = D::tdNoPeriodo;
-        e.noPeriodo().tpPer = Lista(StrToTipoDataPeriodo, Str(g, "tpPer"));
-        e.noPeriodo().dIni = Data(g, "dIni");
-        e.noPeriodo().dFim = Data(g, "dFim");
-    }
-    if (const No* g = Filho(no, "semHora")) {
-        e.TipoHora = H::thSemHorario;
-        e.semHora().tpHor = Lista(StrToTipoHorarioIntervalo, Str(g, "tpHor"));
-    }
-    if (const No* g = Filho(no, "comHora")) {
-        e.TipoHora = H::thNoHorario;
-        e.comHora().tpHor = Lista(StrToTipoHorarioIntervalo, Str(g, "tpHor"));
+    if (const No* g = periodo("noPeriodo", D::tdNoPeriodo, e.noPeriodo()))
+        LerCampos(g, e.noPeriodo(), kPeriodo);
+    horario("semHora", H::thSemHorario, e.semHora());
+    if (const No* g = horario("comHora", H::thNoHorario, e.comHora()))
         e.comHora().hProg = Hora(g, "hProg");
-    }
-    if (const No* g = Filho(no, "noInter")) {
-        e.TipoHora = H::thNoIntervalo;
-        e.noInter().tpHor = Lista(StrToTipoHorarioIntervalo, Str(g, "tpHor"));
-        e.noInter().hIni = Hora(g, "hIni");
-        e.noInter().hFim = Hora(g, "hFim");
-    }
+    if (const No* g = horario("noInter", H::thNoIntervalo, e.noInter()))
+        LerCampos(g, e.noInter(), kIntervalo);
 }
 
 void TCTeXmlReader::Ler_Obs(const No* no, TObsContCollection& lista) {
@@ -185,29 +191,17 @@ void TCTeXmlReader::Ler_Obs(const No* no, TObsContCollection& lista) {
     item.xTexto = Str(no, "xTexto");
 }
 
-template <class Endereco>
-void TCTeXmlReader::Ler_EnderecoComum(const No* no, Endereco& e) {
-    e.xLgr = Str(no, "xLgr");
-    e.nro = Str(no, "nro");
-    e.xCpl = Str(no, "xCpl");
-    e.xBairro = Str(no, "xBairro");
-    e.cMun = Int(no, "cMun");
-    e.xMun = Str(no, "xMun");
-    e.CEP = Int(no, "CEP");
-    e.UF = Str(no, "UF");
-}
-
 void TCTeXmlReader::Ler_Endereco(const No* no, TEndereco& e) {
     if (!no)
         return;
-    Ler_EnderecoComum(no, e);
+    transport::LerEnderecoTransporte(no, e, Ler());
     e.cPais = Int(no, "cPais");
     e.xPais = Str(no, "xPais");
 }
 
 void TCTeXmlReader::Ler_EnderecoEmit(const No* no, TEnderEmit& e) {
     if (no) {
-        Ler_EnderecoComum(no, e);
+        transport::LerEnderecoTransporte(no, e, Ler());
         e.fone = Str(no, "fone");
     }
 }
@@ -217,11 +211,12 @@ void TCTeXmlReader::Ler_emit(const No* no) {
         return;
     TEmit& e = cte_->Emit();
     e.CNPJ = Parte(no);
-    e.IE = Str(no, "IE");
-    e.IEST = Str(no, "IEST");
-    e.xNome = Str(no, "xNome");
-    e.xFant = Str(no, "xFant");
-    e.CRT = Lista(StrToCRTCTe, Str(no, "CRT"));
+    static constexpr Campo<TEmit> kCampos[] = {{&TEmit::IE, "IE"},
+                                               {&TEmit::IEST, "IEST"},
+                                               {&TEmit::xNome, "xNome"},
+                                               {&TEmit::xFant, "xFant"}};
+    LerCampos(no, e, kCampos);
+    e.CRT = CodigoOuPrimeiro(StrToCRTCTe, Str(no, "CRT"));
     e.ISUFEmit = StrExato(no, "ISUFEmit");
     Ler_EnderecoEmit(Filho(no, "enderEmit"), e.enderEmit());
     e.tpRegimeIBSCBS = dfe::StrTotpRegimeIBSCBS(StrExato(no, "tpRegimeIBSCBS"));
@@ -230,6 +225,8 @@ void TCTeXmlReader::Ler_emit(const No* no) {
 template <class Pessoa>
 void TCTeXmlReader::Ler_Pessoa(const No* no, Pessoa& p, TEndereco& endereco,
                                const char* tagEndereco) {
+    if (!no)
+        return;
     p.CNPJCPF = Parte(no);
     p.IE = Str(no, "IE");
     p.xNome = Str(no, "xNome");
@@ -242,15 +239,21 @@ void TCTeXmlReader::Ler_Pessoa(const No* no, Pessoa& p, TEndereco& endereco,
     Ler_Endereco(Filho(no, tagEndereco), endereco);
 }
 
-// The sender, dispatcher, receiver and recipient differ only in their fields and address tag.
-void TCTeXmlReader::Ler_rem(const No* no) {
-    if (no)
-        Ler_Pessoa(no, cte_->rem(), cte_->rem().enderReme(), "enderReme");
+// The sender, dispatcher, receiver and recipient differ only in their fields and address tag;
+// the GTV-e has only the first and the last.
+void TCTeXmlReader::Ler_rem(const No* inf) {
+    Ler_Pessoa(Filho(inf, "rem"), cte_->rem(), cte_->rem().enderReme(), "enderReme");
 }
 
-void TCTeXmlReader::Ler_exped(const No* no) {
-    if (no)
-        Ler_Pessoa(no, cte_->exped(), cte_->exped().enderExped(), "enderExped");
+void TCTeXmlReader::Ler_dest(const No* inf) {
+    Ler_Pessoa(Filho(inf, "dest"), cte_->dest(), cte_->dest().enderDest(), "enderDest");
+}
+
+void TCTeXmlReader::Ler_Partes(const No* inf) {
+    Ler_rem(inf);
+    Ler_Pessoa(Filho(inf, "exped"), cte_->exped(), cte_->exped().enderExped(), "enderExped");
+    Ler_Pessoa(Filho(inf, "receb"), cte_->receb(), cte_->receb().enderReceb(), "enderReceb");
+    Ler_dest(inf);
 }
 
 void TCTeXmlReader::Ler_toma(const No* no) {
@@ -260,20 +263,10 @@ void TCTeXmlReader::Ler_toma(const No* no) {
     Ler_Pessoa(no, t, t.enderToma(), "enderToma");
     const QString toma = Str(no, "toma");
     if (!toma.isEmpty())
-        t.Toma = Lista(StrToTomador, toma);
+        t.Toma = CodigoOuPrimeiro(StrToTomador, toma);
     const QString indIEToma = Str(no, "indIEToma");
     if (!indIEToma.isEmpty())
         t.indIEToma = dfe::StrToindIEDest(indIEToma);
-}
-
-void TCTeXmlReader::Ler_receb(const No* no) {
-    if (no)
-        Ler_Pessoa(no, cte_->receb(), cte_->receb().enderReceb(), "enderReceb");
-}
-
-void TCTeXmlReader::Ler_dest(const No* no) {
-    if (no)
-        Ler_Pessoa(no, cte_->dest(), cte_->dest().enderDest(), "enderDest");
 }
 
 void TCTeXmlReader::Ler_autXML(const No* inf) {

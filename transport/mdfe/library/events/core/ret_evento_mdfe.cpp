@@ -8,6 +8,8 @@
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
 #include "transport/shared/events/core/evento_transporte.h"
+#include "transport/shared/events/core/leitor_campos_evento.h"
+#include "transport/shared/xml/core/campos_lidos_transporte.h"
 
 namespace transport::mdfe {
 
@@ -40,63 +42,68 @@ const char* GrupoDe(E tipo) {
     }
 }
 
+template <class G>
+using Campo = transport::TCampoLido<G>;
+
 void LerPagamento(const TFxXmlNode* no, TinfPagCollectionItem& p) {
-    bool ok = false;
-    p.xNome = Texto(no, "xNome");
-    p.idEstrangeiro = Texto(no, "idEstrangeiro");
+    using I = TinfPagCollectionItem;
+    static constexpr Campo<I> kParte[] = {{&I::xNome, "xNome"},
+                                          {&I::idEstrangeiro, "idEstrangeiro"}};
+    eventos::LerCamposEvento(no, p, kParte);
     p.CNPJCPF = dfe::ObterCNPJCPF(no);
     p.vContrato = Moeda(no, "vContrato");
-    p.indPag = StrToIndPag(ok, Texto(no, "indPag"));
+    p.indPag = CodigoOuPrimeiro(StrToIndPag, Texto(no, "indPag"));
     p.vAdiant = Moeda(no, "vAdiant");
     if (Filho(no, "indAntecipaAdiant"))
         p.indAntecipaAdiant = dfe::StrToIndicador(Texto(no, "indAntecipaAdiant"));
-    p.tpAntecip = StrTotpAntecip(ok, Texto(no, "tpAntecip"));
+    p.tpAntecip = CodigoOuPrimeiro(StrTotpAntecip, Texto(no, "tpAntecip"));
     for (const TFxXmlNode* c : no->Childrens().FindAllAnyNs(QStringLiteral("Comp"))) {
         TCompCollectionItem& comp = p.Comp().New();
-        comp.tpComp = StrToComp(ok, Texto(c, "tpComp"));
+        comp.tpComp = CodigoOuPrimeiro(StrToComp, Texto(c, "tpComp"));
         comp.vComp = Moeda(c, "vComp");
         comp.xComp = Texto(c, "xComp");
     }
+    using K = TInfPrazoCollectionItem;
+    static constexpr Campo<K> kPrazo[] = {{&K::nParcela, "nParcela"},
+                                          {&K::dVenc, "dVenc", dfe::TFxTipoCampo::tcDat},
+                                          {&K::vParcela, "vParcela"}};
     if (p.indPag == TIndPag::ipPrazo)
-        for (const TFxXmlNode* pr : no->Childrens().FindAllAnyNs(QStringLiteral("infPrazo"))) {
-            TInfPrazoCollectionItem& i = p.infPrazo().New();
-            i.nParcela = Inteiro(pr, "nParcela");
-            i.dVenc = DataDe(pr, "dVenc");
-            i.vParcela = Moeda(pr, "vParcela");
-        }
-    if (const TFxXmlNode* b = Filho(no, "infBanc")) {
-        p.infBanc().PIX = Texto(b, "PIX");
-        p.infBanc().CNPJIPEF = Texto(b, "CNPJIPEF");
-        p.infBanc().codBanco = Texto(b, "codBanco");
-        p.infBanc().codAgencia = Texto(b, "codAgencia");
-    }
+        eventos::LerItensEvento(no->Childrens().FindAllAnyNs(QStringLiteral("infPrazo")),
+                                p.infPrazo(), kPrazo);
+    static constexpr Campo<TinfBanc> kBanco[] = {{&TinfBanc::PIX, "PIX"},
+                                                 {&TinfBanc::CNPJIPEF, "CNPJIPEF"},
+                                                 {&TinfBanc::codBanco, "codBanco"},
+                                                 {&TinfBanc::codAgencia, "codAgencia"}};
+    if (const TFxXmlNode* b = Filho(no, "infBanc"))
+        eventos::LerCamposEvento(b, p.infBanc(), kBanco);
 }
 
 void LerGrupo(const TFxXmlNode* g, TDetEvento& d) {
-    d.descEvento = Texto(g, "descEvento");
-    d.nProt = Texto(g, "nProt");
-    d.dtEnc = DataDe(g, "dtEnc");
-    d.cUF = Inteiro(g, "cUF");
-    d.cMun = Inteiro(g, "cMun");
-    d.xJust = Texto(g, "xJust");
-    if (const TFxXmlNode* c = Filho(g, "condutor")) {
-        d.xNome = Texto(c, "xNome");
-        d.CPF = Texto(c, "CPF");
-    }
+    using D = TDetEvento;
+    static constexpr Campo<D> kEncerramento[] = {{&D::descEvento, "descEvento"},
+                                                 {&D::nProt, "nProt"},
+                                                 {&D::dtEnc, "dtEnc", dfe::TFxTipoCampo::tcDat},
+                                                 {&D::cUF, "cUF"},
+                                                 {&D::cMun, "cMun"},
+                                                 {&D::xJust, "xJust"}};
+    static constexpr Campo<D> kCondutor[] = {{&D::xNome, "xNome"}, {&D::CPF, "CPF"}};
+    static constexpr Campo<D> kCarrega[] = {{&D::cMunCarrega, "cMunCarrega"},
+                                            {&D::xMunCarrega, "xMunCarrega"}};
+    static constexpr Campo<TInfViagens> kViagens[] = {{&TInfViagens::qtdViagens, "qtdViagens"},
+                                                      {&TInfViagens::nroViagem, "nroViagem"}};
+    using I = TInfDocCollectionItem;
+    static constexpr Campo<I> kDoc[] = {{&I::cMunDescarga, "cMunDescarga"},
+                                        {&I::xMunDescarga, "xMunDescarga"},
+                                        {&I::chNFe, "chNFe"}};
+    eventos::LerCamposEvento(g, d, kEncerramento);
+    if (const TFxXmlNode* c = Filho(g, "condutor"))
+        eventos::LerCamposEvento(c, d, kCondutor);
     if (Texto(g, "indEncPorTerceiro") == QLatin1String("1"))
         d.indEncPorTerceiro = dfe::TIndicador::tiSim;
-    d.cMunCarrega = Inteiro(g, "cMunCarrega");
-    d.xMunCarrega = Texto(g, "xMunCarrega");
-    if (const TFxXmlNode* v = Filho(g, "infViagens")) {
-        d.infViagens.qtdViagens = Inteiro(v, "qtdViagens");
-        d.infViagens.nroViagem = Inteiro(v, "nroViagem");
-    }
-    for (const TFxXmlNode* doc : g->Childrens().FindAllAnyNs(QStringLiteral("infDoc"))) {
-        TInfDocCollectionItem& i = d.infDoc.New();
-        i.cMunDescarga = Inteiro(doc, "cMunDescarga");
-        i.xMunDescarga = Texto(doc, "xMunDescarga");
-        i.chNFe = Texto(doc, "chNFe");
-    }
+    eventos::LerCamposEvento(g, d, kCarrega);
+    if (const TFxXmlNode* v = Filho(g, "infViagens"))
+        eventos::LerCamposEvento(v, d.infViagens, kViagens);
+    eventos::LerItensEvento(g->Childrens().FindAllAnyNs(QStringLiteral("infDoc")), d.infDoc, kDoc);
     for (const TFxXmlNode* p : g->Childrens().FindAllAnyNs(QStringLiteral("infPag")))
         LerPagamento(p, d.infPag.New());
 }
@@ -108,11 +115,7 @@ void LerInfEvento(const TFxXmlNode* inf, TInfEvento& ev) {
     ev.SetcOrgao(Inteiro(inf, "cOrgao"));
     ev.tpAmb = eventos::AmbienteDe(inf);
     ev.CNPJCPF = dfe::ObterCNPJCPF(inf);
-    ev.chMDFe = Texto(inf, "chMDFe");
-    ev.dhEvento = DataHoraDe(inf, "dhEvento");
-    bool ok = false;
-    ev.tpEvento = StrToTpEventoMDFe(ok, Texto(inf, "tpEvento"));
-    ev.nSeqEvento = Inteiro(inf, "nSeqEvento");
+    eventos::LerChaveEvento(inf, ev, &TInfEvento::chMDFe, "chMDFe", StrToTpEventoMDFe);
     ev.versaoEvento = Texto(inf, "verEvento");
     eventos::LerDetalheEvento(inf, ev, GrupoDe, LerGrupo);
 }

@@ -67,6 +67,28 @@ TDateTime TMDFeXmlReader::Data(const TFxXmlNode* no, const char* tag, T tipo) co
         valor.date(), QTime(valor.time().hour(), valor.time().minute(), valor.time().second()));
 }
 
+void TMDFeXmlReader::LerValor(const TFxXmlNode* no, const char* tag, Tipo, QString& valor) const {
+    valor = Texto(no, tag);
+}
+
+// tcNumStr: the text must be a whole number (the empty one is not).
+void TMDFeXmlReader::LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, int& valor) const {
+    valor = tipo == T::tcNumStr ? InteiroExigido(Texto(no, tag)) : Inteiro(no, tag);
+}
+
+void TMDFeXmlReader::LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo,
+                              Currency& valor) const {
+    valor = Valor(no, tag, tipo.value_or(T::tcDe2));
+}
+
+void TMDFeXmlReader::LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo,
+                              double& valor) const {
+    if (*tipo == T::tcDat || *tipo == T::tcDatHor)
+        valor = Data(no, tag, *tipo);
+    else
+        valor = ObterConteudo(Filho(no, tag), *tipo).toDouble();
+}
+
 // ---- the document ----
 
 bool TMDFeXmlReader::LerXml() {
@@ -100,12 +122,14 @@ void TMDFeXmlReader::Ler_protMDFe(const TFxXmlNode* no) {
         return;
     dfe::TProcDFe& p = mdfe_->procMDFe();
     p.tpAmb = dfe::StrToTipoAmbiente(Texto(inf, "tpAmb"));
-    p.verAplic = Texto(inf, "verAplic");
-    p.chDFe = Texto(inf, "chMDFe");
+    static constexpr Campo<dfe::TProcDFe> kChave[] = {{&dfe::TProcDFe::verAplic, "verAplic"},
+                                                      {&dfe::TProcDFe::chDFe, "chMDFe"}};
+    static constexpr Campo<dfe::TProcDFe> kProtocolo[] = {{&dfe::TProcDFe::nProt, "nProt"},
+                                                          {&dfe::TProcDFe::digVal, "digVal"}};
+    LerCampos(inf, p, kChave);
     const TDateTime recebimento = Data(inf, "dhRecbto", T::tcDatHor);
     p.dhRecbto = recebimento == 0 ? QDateTime() : platform::base::TDateTimeToDateTime(recebimento);
-    p.nProt = Texto(inf, "nProt");
-    p.digVal = Texto(inf, "digVal");
+    LerCampos(inf, p, kProtocolo);
     p.cStat = QString::number(Inteiro(inf, "cStat"));
     p.xMotivo = Texto(inf, "xMotivo");
     p.cMsg = QString::number(Inteiro(inf, "cMsg"));
@@ -118,21 +142,21 @@ void TMDFeXmlReader::Ler_ide(const TFxXmlNode* no) {
     TIde& ide = mdfe_->Ide();
     ide.cUF = Inteiro(no, "cUF");
     ide.tpAmb = dfe::StrToTipoAmbiente(Texto(no, "tpAmb"));
-    ide.tpEmit = Tabela(StrToTpEmitente, Texto(no, "tpEmit"));
-    ide.tpTransp = Tabela(StrToTransportador, Texto(no, "tpTransp"));
+    ide.tpEmit = CodigoOuPrimeiro(StrToTpEmitente, Texto(no, "tpEmit"));
+    ide.tpTransp = CodigoOuPrimeiro(StrToTransportador, Texto(no, "tpTransp"));
     ide.modelo = QString::number(Inteiro(no, "mod"));
-    ide.serie = Inteiro(no, "serie");
-    ide.nMDF = Inteiro(no, "nMDF");
-    ide.cMDF = Inteiro(no, "cMDF");
-    ide.cDV = Inteiro(no, "cDV");
-    ide.modal = Tabela(StrToModal, Texto(no, "modal"));
+    static constexpr Campo<TIde> kNumero[] = {
+        {&TIde::serie, "serie"}, {&TIde::nMDF, "nMDF"}, {&TIde::cMDF, "cMDF"}, {&TIde::cDV, "cDV"}};
+    static constexpr Campo<TIde> kViagem[] = {{&TIde::verProc, "verProc"},
+                                              {&TIde::UFIni, "UFIni"},
+                                              {&TIde::UFFim, "UFFim"},
+                                              {&TIde::dhIniViagem, "dhIniViagem", T::tcDatHor}};
+    LerCampos(no, ide, kNumero);
+    ide.modal = CodigoOuPrimeiro(StrToModal, Texto(no, "modal"));
     ide.dhEmi = Data(no, "dhEmi", T::tcDatHor);
     ide.tpEmis = dfe::StrToTipoEmissao(Texto(no, "tpEmis"));
     ide.procEmi = dfe::StrToProcessoEmissao(Texto(no, "procEmi"));
-    ide.verProc = Texto(no, "verProc");
-    ide.UFIni = Texto(no, "UFIni");
-    ide.UFFim = Texto(no, "UFFim");
-    ide.dhIniViagem = Data(no, "dhIniViagem", T::tcDatHor);
+    LerCampos(no, ide, kViagem);
     if (Versao() >= 3.0) {
         const auto indicador = [&](const char* tag) {
             return Texto(no, tag) == QLatin1String("1") ? TIndicador::tiSim : TIndicador::tiNao;
@@ -140,12 +164,11 @@ void TMDFeXmlReader::Ler_ide(const TFxXmlNode* no) {
         ide.indCanalVerde = indicador("indCanalVerde");
         ide.indCarregaPosterior = indicador("indCarregaPosterior");
     }
+    using M = TinfMunCarregaCollectionItem;
+    static constexpr Campo<M> kCarrega[] = {{&M::cMunCarrega, "cMunCarrega"},
+                                            {&M::xMunCarrega, "xMunCarrega"}};
     ide.infMunCarrega().Clear();
-    for (const TFxXmlNode* m : no->Childrens().FindAll(QStringLiteral("infMunCarrega"))) {
-        TinfMunCarregaCollectionItem& item = ide.infMunCarrega().New();
-        item.cMunCarrega = Inteiro(m, "cMunCarrega");
-        item.xMunCarrega = Texto(m, "xMunCarrega");
-    }
+    LerItens(no, "infMunCarrega", ide.infMunCarrega(), kCarrega);
     ide.infPercurso().Clear();
     for (const TFxXmlNode* p : no->Childrens().FindAll(QStringLiteral("infPercurso")))
         ide.infPercurso().New().UFPer = Texto(p, "UFPer");
@@ -156,34 +179,32 @@ void TMDFeXmlReader::Ler_emit(const TFxXmlNode* no) {
         return;
     Temit& e = mdfe_->Emit();
     e.CNPJCPF = CNPJCPF(no);
-    e.IE = Texto(no, "IE");
-    e.xNome = Texto(no, "xNome");
-    e.xFant = Texto(no, "xFant");
+    static constexpr Campo<Temit> kCampos[] = {
+        {&Temit::IE, "IE"}, {&Temit::xNome, "xNome"}, {&Temit::xFant, "xFant"}};
+    LerCampos(no, e, kCampos);
     const TFxXmlNode* end = Filho(no, "enderEmit");
     if (!end)
         return;
     TenderEmit& a = e.enderEmit();
-    a.xLgr = Texto(end, "xLgr");
-    a.nro = Texto(end, "nro");
-    a.xCpl = Texto(end, "xCpl");
-    a.xBairro = Texto(end, "xBairro");
-    a.cMun = Inteiro(end, "cMun");
-    a.xMun = Texto(end, "xMun");
-    a.CEP = Inteiro(end, "CEP");
-    a.UF = Texto(end, "UF");
-    a.fone = Texto(end, "fone");
-    a.email = Texto(end, "email");
+    transport::LerEnderecoTransporte(end, a, Ler());
+    static constexpr Campo<TenderEmit> kContato[] = {{&TenderEmit::fone, "fone"},
+                                                     {&TenderEmit::email, "email"}};
+    LerCampos(end, a, kContato);
 }
 
 void TMDFeXmlReader::Ler_infModal(const TFxXmlNode* no) {
     if (!no)
         return;
+    static constexpr Campo<Taereo> kAereo[] = {
+        {&Taereo::nac, "nac"},         {&Taereo::matr, "matr"},
+        {&Taereo::nVoo, "nVoo"},       {&Taereo::cAerEmb, "cAerEmb"},
+        {&Taereo::cAerDes, "cAerDes"}, {&Taereo::dVoo, "dVoo", T::tcDat}};
     switch (mdfe_->Ide().modal) {
         case TModalMDFe::moRodoviario:
             Ler_rodo(Filho(no, "rodo"));
             break;
         case TModalMDFe::moAereo:
-            Ler_aereo(Filho(no, "aereo"));
+            LerGrupo(Filho(no, "aereo"), mdfe_->aereo(), kAereo);
             break;
         case TModalMDFe::moAquaviario:
             Ler_aquav(Filho(no, "aquav"));
@@ -208,14 +229,12 @@ void TMDFeXmlReader::Ler_rodo(const TFxXmlNode* no) {
         Ler_veicReboque(v, r.veicReboque().New());
     r.codAgPorto = Texto(no, "codAgPorto");
     // The toll voucher of layout 1.00, directly under rodo.
+    using D = TdispCollectionItem;
+    static constexpr Campo<D> kDisp[] = {
+        {&D::CNPJForn, "CNPJForn"}, {&D::CNPJPg, "CNPJPg"}, {&D::nCompra, "nCompra"}};
     if (const TFxXmlNode* vp = Filho(no, "valePed")) {
         r.valePed().disp().Clear();
-        for (const TFxXmlNode* d : vp->Childrens().FindAll(QStringLiteral("disp"))) {
-            TdispCollectionItem& item = r.valePed().disp().New();
-            item.CNPJForn = Texto(d, "CNPJForn");
-            item.CNPJPg = Texto(d, "CNPJPg");
-            item.nCompra = Texto(d, "nCompra");
-        }
+        LerItens(vp, "disp", r.valePed().disp(), kDisp);
     }
     r.lacRodo().Clear();
     for (const TFxXmlNode* l : no->Childrens().FindAll(QStringLiteral("lacRodo")))
@@ -234,7 +253,8 @@ void TMDFeXmlReader::Ler_infANTT(const TFxXmlNode* no) {
         item.CNPJCPF = CNPJCPF(c);
     }
     if (const TFxXmlNode* vp = Filho(no, "valePed")) {
-        a.valePed().categCombVeic = Tabela(StrTocategCombVeic, Texto(vp, "categCombVeic"));
+        a.valePed().categCombVeic =
+            CodigoOuPrimeiro(StrTocategCombVeic, Texto(vp, "categCombVeic"));
         a.valePed().disp().Clear();
         for (const TFxXmlNode* d : vp->Childrens().FindAll(QStringLiteral("disp"))) {
             TdispCollectionItem& item = a.valePed().disp().New();
@@ -244,77 +264,69 @@ void TMDFeXmlReader::Ler_infANTT(const TFxXmlNode* no) {
                 item.CNPJPg = Texto(d, "CPFPg");
             item.nCompra = Texto(d, "nCompra");
             item.vValePed = Valor(d, "vValePed", T::tcDe2);
-            item.tpValePed = Tabela(StrTotpValePed, Texto(d, "tpValePed"));
+            item.tpValePed = CodigoOuPrimeiro(StrTotpValePed, Texto(d, "tpValePed"));
         }
     }
+    static constexpr Campo<TinfContrato> kContrato[] = {
+        {&TinfContrato::NroContrato, "NroContrato"},
+        {&TinfContrato::vContratoGlobal, "vContratoGlobal"}};
     a.infContratante().Clear();
     for (const TFxXmlNode* c : no->Childrens().FindAll(QStringLiteral("infContratante"))) {
         TinfContratanteCollectionItem& item = a.infContratante().New();
-        item.xNome = Texto(c, "xNome");
-        item.CNPJCPF = CNPJCPF(c);
-        item.idEstrangeiro = Texto(c, "idEstrangeiro");
-        if (const TFxXmlNode* k = Filho(c, "infContrato")) {
-            item.infContrato().NroContrato = Texto(k, "NroContrato");
-            item.infContrato().vContratoGlobal = Valor(k, "vContratoGlobal", T::tcDe2);
-        }
+        LerContratante(c, item);
+        if (const TFxXmlNode* k = Filho(c, "infContrato"))
+            LerCampos(k, item.infContrato(), kContrato);
     }
     a.infPag().Clear();
     for (const TFxXmlNode* p : no->Childrens().FindAll(QStringLiteral("infPag")))
         Ler_infPag(p, a.infPag().New());
 }
 
-void TMDFeXmlReader::Ler_infPag(const TFxXmlNode* no, TinfPagCollectionItem& p) {
+// The name, document and foreign id a contractor and a payment's party begin with.
+template <class Parte>
+void TMDFeXmlReader::LerContratante(const TFxXmlNode* no, Parte& p) const {
     p.xNome = Texto(no, "xNome");
     p.CNPJCPF = CNPJCPF(no);
     p.idEstrangeiro = Texto(no, "idEstrangeiro");
+}
+
+void TMDFeXmlReader::Ler_infPag(const TFxXmlNode* no, TinfPagCollectionItem& p) {
+    LerContratante(no, p);
     for (const TFxXmlNode* c : no->Childrens().FindAll(QStringLiteral("Comp"))) {
         TCompCollectionItem& item = p.Comp().New();
-        item.tpComp = Tabela(StrToComp, Texto(c, "tpComp"));
+        item.tpComp = CodigoOuPrimeiro(StrToComp, Texto(c, "tpComp"));
         item.vComp = Valor(c, "vComp", T::tcDe2);
         item.xComp = Texto(c, "xComp");
     }
     p.vContrato = Valor(no, "vContrato", T::tcDe2);
-    p.indAltoDesemp = Tabela(StrToIndAltoDesemp, Texto(no, "indAltoDesemp"));
-    p.indPag = Tabela(StrToIndPag, Texto(no, "indPag"));
+    p.indAltoDesemp = CodigoOuPrimeiro(StrToIndAltoDesemp, Texto(no, "indAltoDesemp"));
+    p.indPag = CodigoOuPrimeiro(StrToIndPag, Texto(no, "indPag"));
     p.vAdiant = Valor(no, "vAdiant", T::tcDe2);
     const QString antecipa = Texto(no, "indAntecipaAdiant");
     if (!antecipa.isEmpty())
         p.indAntecipaAdiant = dfe::StrToIndicador(antecipa);
-    for (const TFxXmlNode* k : no->Childrens().FindAll(QStringLiteral("infPrazo"))) {
-        TInfPrazoCollectionItem& item = p.infPrazo().New();
-        item.nParcela = Inteiro(k, "nParcela");
-        item.dVenc = Data(k, "dVenc", T::tcDat);
-        item.vParcela = Valor(k, "vParcela", T::tcDe2);
-    }
-    p.tpAntecip = Tabela(StrTotpAntecip, Texto(no, "tpAntecip"));
-    if (const TFxXmlNode* b = Filho(no, "infBanc")) {
-        p.infBanc().codBanco = Texto(b, "codBanco");
-        p.infBanc().codAgencia = Texto(b, "codAgencia");
-        p.infBanc().CNPJIPEF = Texto(b, "CNPJIPEF");
-        p.infBanc().PIX = Texto(b, "PIX");
-    }
-}
-
-void TMDFeXmlReader::Ler_prop(const TFxXmlNode* no, Tprop& p) {
-    if (!no)
-        return;
-    p.CNPJCPF = CNPJCPF(no);
-    p.RNTRC = Texto(no, "RNTRC");
-    p.xNome = Texto(no, "xNome");
-    p.IE = Texto(no, "IE");
-    p.UF = Texto(no, "UF");
-    p.tpProp = dfe::StrTotpProp(Texto(no, "tpProp"));
+    using K = TInfPrazoCollectionItem;
+    static constexpr Campo<K> kPrazo[] = {
+        {&K::nParcela, "nParcela"}, {&K::dVenc, "dVenc", T::tcDat}, {&K::vParcela, "vParcela"}};
+    LerItens(no, "infPrazo", p.infPrazo(), kPrazo);
+    p.tpAntecip = CodigoOuPrimeiro(StrTotpAntecip, Texto(no, "tpAntecip"));
+    static constexpr Campo<TinfBanc> kBanco[] = {{&TinfBanc::codBanco, "codBanco"},
+                                                 {&TinfBanc::codAgencia, "codAgencia"},
+                                                 {&TinfBanc::CNPJIPEF, "CNPJIPEF"},
+                                                 {&TinfBanc::PIX, "PIX"}};
+    if (const TFxXmlNode* b = Filho(no, "infBanc"))
+        LerCampos(b, p.infBanc(), kBanco);
 }
 
 // The vehicle's fields up to its owner, alike in the tractor and the trailers.
 void TMDFeXmlReader::Ler_Veiculo(const TFxXmlNode* no, TveiculoMDFe& v) {
-    v.cInt = Texto(no, "cInt");
-    v.placa = Texto(no, "placa");
-    v.RENAVAM = Texto(no, "RENAVAM");
-    v.tara = Inteiro(no, "tara");
-    v.capKG = Inteiro(no, "capKG");
-    v.capM3 = Inteiro(no, "capM3");
-    Ler_prop(Filho(no, "prop"), v.prop());
+    using V = TveiculoMDFe;
+    static constexpr Campo<V> kCampos[] = {{&V::cInt, "cInt"},       {&V::placa, "placa"},
+                                           {&V::RENAVAM, "RENAVAM"}, {&V::tara, "tara"},
+                                           {&V::capKG, "capKG"},     {&V::capM3, "capM3"}};
+    LerCampos(no, v, kCampos);
+    if (const TFxXmlNode* p = Filho(no, "prop"))
+        transport::LerProprietarioTransporte(p, v.prop(), Ler());
 }
 
 void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
@@ -322,12 +334,10 @@ void TMDFeXmlReader::Ler_veicTracao(const TFxXmlNode* no) {
         return;
     TveicTracao& v = mdfe_->rodo().veicTracao();
     Ler_Veiculo(no, v);
+    using C = TcondutorCollectionItem;
+    static constexpr Campo<C> kCondutor[] = {{&C::xNome, "xNome"}, {&C::CPF, "CPF"}};
     v.condutor().Clear();
-    for (const TFxXmlNode* c : no->Childrens().FindAll(QStringLiteral("condutor"))) {
-        TcondutorCollectionItem& item = v.condutor().New();
-        item.xNome = Texto(c, "xNome");
-        item.CPF = Texto(c, "CPF");
-    }
+    LerItens(no, "condutor", v.condutor(), kCondutor);
     v.tpRod = dfe::StrToTipoRodado(Texto(no, "tpRod"));
     v.tpCar = dfe::StrToTipoCarroceria(Texto(no, "tpCar"));
     v.UF = Texto(no, "UF");
@@ -339,31 +349,17 @@ void TMDFeXmlReader::Ler_veicReboque(const TFxXmlNode* no, TveicReboqueCollectio
     r.UF = Texto(no, "UF");
 }
 
-void TMDFeXmlReader::Ler_aereo(const TFxXmlNode* no) {
-    if (!no)
-        return;
-    Taereo& a = mdfe_->aereo();
-    a.nac = Texto(no, "nac");
-    a.matr = Texto(no, "matr");
-    a.nVoo = Texto(no, "nVoo");
-    a.cAerEmb = Texto(no, "cAerEmb");
-    a.cAerDes = Texto(no, "cAerDes");
-    a.dVoo = Data(no, "dVoo", T::tcDat);
-}
-
 void TMDFeXmlReader::Ler_aquav(const TFxXmlNode* no) {
     if (!no)
         return;
     Taquav& a = mdfe_->aquav();
-    a.CNPJAgeNav = Texto(no, "CNPJAgeNav");
-    a.irin = Texto(no, "irin");
-    a.tpEmb = Texto(no, "tpEmb");
-    a.cEmbar = Texto(no, "cEmbar");
-    a.xEmbar = Texto(no, "xEmbar");
-    a.nViagem = Texto(no, "nViag");
-    a.cPrtEmb = Texto(no, "cPrtEmb");
-    a.cPrtDest = Texto(no, "cPrtDest");
-    a.prtTrans = Texto(no, "prtTrans");
+    static constexpr Campo<Taquav> kCampos[] = {
+        {&Taquav::CNPJAgeNav, "CNPJAgeNav"}, {&Taquav::irin, "irin"},
+        {&Taquav::tpEmb, "tpEmb"},           {&Taquav::cEmbar, "cEmbar"},
+        {&Taquav::xEmbar, "xEmbar"},         {&Taquav::nViagem, "nViag"},
+        {&Taquav::cPrtEmb, "cPrtEmb"},       {&Taquav::cPrtDest, "cPrtDest"},
+        {&Taquav::prtTrans, "prtTrans"}};
+    LerCampos(no, a, kCampos);
     const QString nav = Texto(no, "tpNav");
     if (!nav.isEmpty())
         a.tpNav = dfe::StrToTipoNavegacao(nav);
@@ -391,24 +387,23 @@ void TMDFeXmlReader::Ler_ferrov(const TFxXmlNode* no) {
     if (!no)
         return;
     Tferrov& f = mdfe_->ferrov();
-    if (const TFxXmlNode* t = Filho(no, "trem")) {
-        f.xPref = Texto(t, "xPref");
-        f.dhTrem = Data(t, "dhTrem", T::tcDatHor);
-        f.xOri = Texto(t, "xOri");
-        f.xDest = Texto(t, "xDest");
-        f.qVag = Inteiro(t, "qVag");
-    }
+    static constexpr Campo<Tferrov> kTrem[] = {{&Tferrov::xPref, "xPref"},
+                                               {&Tferrov::dhTrem, "dhTrem", T::tcDatHor},
+                                               {&Tferrov::xOri, "xOri"},
+                                               {&Tferrov::xDest, "xDest"},
+                                               {&Tferrov::qVag, "qVag"}};
+    using V = TvagCollectionItem;
+    static constexpr Campo<V> kVag[] = {{&V::pesoBC, "pesoBC", T::tcDe3},
+                                        {&V::pesoR, "pesoR", T::tcDe3},
+                                        {&V::tpVag, "tpVag"},
+                                        {&V::serie, "serie"},
+                                        {&V::nVag, "nVag"},
+                                        {&V::nSeq, "nSeq"},
+                                        {&V::TU, "TU", T::tcDe3}};
+    if (const TFxXmlNode* t = Filho(no, "trem"))
+        LerCampos(t, f, kTrem);
     f.vag().Clear();
-    for (const TFxXmlNode* v : no->Childrens().FindAll(QStringLiteral("vag"))) {
-        TvagCollectionItem& item = f.vag().New();
-        item.pesoBC = Valor(v, "pesoBC", T::tcDe3);
-        item.pesoR = Valor(v, "pesoR", T::tcDe3);
-        item.tpVag = Texto(v, "tpVag");
-        item.serie = Texto(v, "serie");
-        item.nVag = Inteiro(v, "nVag");
-        item.nSeq = Inteiro(v, "nSeq");
-        item.TU = Valor(v, "TU", T::tcDe3);
-    }
+    LerItens(no, "vag", f.vag(), kVag);
 }
 
 }  // namespace transport::mdfe

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <optional>
 
 #include "dfe/xml/core/xml_reader.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/shared/xml/core/campos_lidos_transporte.h"
 
 // Reads the text of one MDF-e (a bare MDFe, or mdfeProc / MDFeProc with the protocol) into the
 // document model. Elements are found by their exact name where the layout puts them, so a
@@ -15,7 +18,8 @@ namespace transport::mdfe {
 
 using dfe::TFxXmlNode;
 
-class TMDFeXmlReader : public dfe::TFxXmlReader {
+class TMDFeXmlReader : public dfe::TFxXmlReader,
+                       private transport::TLeituraPorCampos<TMDFeXmlReader> {
 public:
     // The model is not owned; it must outlive the reader. Null leaves the reader without one.
     explicit TMDFeXmlReader(TMDFe* mdfe);
@@ -39,11 +43,18 @@ private:
     // tcDat keeps the date, tcDatHor the clock time as written (its offset dropped).
     TDateTime Data(const TFxXmlNode* no, const char* tag, dfe::TFxTipoCampo tipo) const;
     QString CNPJCPF(const TFxXmlNode* no) const { return ObterCNPJCPF(no); }
-    // An MDF-e code table, which never fails: an unknown code gives its first member.
-    template <typename E>
-    static E Tabela(E (*conversao)(bool&, const QString&), const QString& codigo) {
-        bool ok = false;
-        return conversao(ok, codigo);
+    // A member read by a field table, by the value rule above for its type: a text, a whole
+    // number (tcNumStr: one that must be whole), a value (of two places unless the entry names
+    // others), and a decimal of the entry's places, a date (tcDat) or a date and time
+    // (tcDatHor).
+    friend class transport::TLeituraPorCampos<TMDFeXmlReader>;
+    using Tipo = transport::TTipoLido;
+    void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, QString& valor) const;
+    void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, int& valor) const;
+    void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, Currency& valor) const;
+    void LerValor(const TFxXmlNode* no, const char* tag, Tipo tipo, double& valor) const;
+    static dfe::TFxXmlNodeArray Filhos(const TFxXmlNode* no, const char* tag) {
+        return no->Childrens().FindAll(QString::fromLatin1(tag));
     }
 
     void Ler_protMDFe(const TFxXmlNode* no);
@@ -53,11 +64,11 @@ private:
     void Ler_rodo(const TFxXmlNode* no);
     void Ler_infANTT(const TFxXmlNode* no);
     void Ler_infPag(const TFxXmlNode* no, TinfPagCollectionItem& p);
-    void Ler_prop(const TFxXmlNode* no, Tprop& p);
+    template <class Parte>
+    void LerContratante(const TFxXmlNode* no, Parte& p) const;
     void Ler_Veiculo(const TFxXmlNode* no, TveiculoMDFe& v);
     void Ler_veicTracao(const TFxXmlNode* no);
     void Ler_veicReboque(const TFxXmlNode* no, TveicReboqueCollectionItem& r);
-    void Ler_aereo(const TFxXmlNode* no);
     void Ler_aquav(const TFxXmlNode* no);
     void Ler_ferrov(const TFxXmlNode* no);
 

@@ -23,62 +23,61 @@ void TMDFeXmlReader::Ler_infDoc(const TFxXmlNode* no) {
 void TMDFeXmlReader::Ler_infMunDescarga(const TFxXmlNode* no, TinfMunDescargaCollectionItem& m) {
     m.cMunDescarga = Inteiro(no, "cMunDescarga");
     m.xMunDescarga = Texto(no, "xMunDescarga");
+    // Each document of a kind: the fields of its table, then what follows them.
+    const auto documentos = [&](const char* tag, auto& lista, const auto& campos, auto depois) {
+        for (const TFxXmlNode* d : no->Childrens().FindAll(QString::fromLatin1(tag))) {
+            auto& documento = lista.New();
+            LerCampos(d, documento, campos);
+            depois(d, documento);
+        }
+    };
+    const auto unidades = [&](const TFxXmlNode* d, auto& documento) {
+        Ler_infUnidTransp(d, documento.infUnidTransp());
+    };
     // What a document carried holds after its key (a manifest carried has no second bar code).
     const auto carga = [&](const TFxXmlNode* d, auto& documento) {
         if constexpr (requires { documento.SegCodBarra; })
             documento.SegCodBarra = Texto(d, "SegCodBarra");
         documento.indReentrega = Texto(d, "indReentrega");
-        Ler_infUnidTransp(d, documento.infUnidTransp());
+        unidades(d, documento);
         Ler_peri(d, documento.peri());
     };
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infCTe"))) {
-        TinfCTeCollectionItem& c = m.infCTe().New();
-        c.chCTe = Texto(d, "chCTe");
+    using P = TinfEntregaParcial;
+    static constexpr Campo<P> kParcial[] = {{&P::qtdTotal, "qtdTotal", T::tcDe4},
+                                            {&P::qtdParcial, "qtdParcial", T::tcDe4}};
+    static constexpr Campo<TinfCTeCollectionItem> kCTe[] = {
+        {&TinfCTeCollectionItem::chCTe, "chCTe"}};
+    documentos("infCTe", m.infCTe(), kCTe, [&](const TFxXmlNode* d, TinfCTeCollectionItem& c) {
         carga(d, c);
-        if (const TFxXmlNode* p = Filho(d, "infEntregaParcial")) {
-            c.infEntregaParcial().qtdTotal = Valor(p, "qtdTotal", T::tcDe4);
-            c.infEntregaParcial().qtdParcial = Valor(p, "qtdParcial", T::tcDe4);
-        }
+        if (const TFxXmlNode* p = Filho(d, "infEntregaParcial"))
+            LerCampos(p, c.infEntregaParcial(), kParcial);
         c.indPrestacaoParcial = dfe::StrToIndicadorEx(Texto(d, "indPrestacaoParcial"));
         for (const TFxXmlNode* n : d->Childrens().FindAll(QStringLiteral("infNFePrestParcial")))
             c.infNFePrestParcial().New().chNFe = Texto(n, "chNFe");
-    }
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infCT"))) {
-        TinfCTCollectionItem& c = m.infCT().New();
-        c.nCT = Texto(d, "nCT");
-        c.serie = Inteiro(d, "serie");
-        c.subser = Inteiro(d, "subser");
-        c.dEmi = Data(d, "dEmi", T::tcDat);
-        c.vCarga = Valor(d, "vCarga", T::tcDe2);
-        Ler_infUnidTransp(d, c.infUnidTransp());
-    }
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infNFe"))) {
-        TinfNFeCollectionItem& n = m.infNFe().New();
-        n.chNFe = Texto(d, "chNFe");
-        carga(d, n);
-    }
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infNF"))) {
-        TinfNFCollectionItem& n = m.infNF().New();
-        n.CNPJ = Texto(d, "CNPJ");
-        n.UF = Texto(d, "UF");
-        // A number is required: an empty or non-numeric one is a conversion error.
-        const QString numero = Texto(d, "nNF");
-        bool ok = false;
-        n.nNF = numero.toInt(&ok);
-        if (!ok)
-            throw platform::fxutil::ErroConversao(
-                QStringLiteral("'%1' não é um valor inteiro válido").arg(numero).toStdString());
-        n.serie = Inteiro(d, "serie");
-        n.dEmi = Data(d, "dEmi", T::tcDat);
-        n.vNF = Valor(d, "vNF", T::tcDe2);
-        n.PIN = Inteiro(d, "PIN");
-        Ler_infUnidTransp(d, n.infUnidTransp());
-    }
-    for (const TFxXmlNode* d : no->Childrens().FindAll(QStringLiteral("infMDFeTransp"))) {
-        TinfMDFeTranspCollectionItem& t = m.infMDFeTransp().New();
-        t.chMDFe = Texto(d, "chMDFe");
-        carga(d, t);
-    }
+    });
+    using C = TinfCTCollectionItem;
+    static constexpr Campo<C> kCT[] = {{&C::nCT, "nCT"},
+                                       {&C::serie, "serie"},
+                                       {&C::subser, "subser"},
+                                       {&C::dEmi, "dEmi", T::tcDat},
+                                       {&C::vCarga, "vCarga"}};
+    documentos("infCT", m.infCT(), kCT, unidades);
+    static constexpr Campo<TinfNFeCollectionItem> kNFe[] = {
+        {&TinfNFeCollectionItem::chNFe, "chNFe"}};
+    documentos("infNFe", m.infNFe(), kNFe, carga);
+    // A number is required: an empty or non-numeric one is a conversion error.
+    using F = TinfNFCollectionItem;
+    static constexpr Campo<F> kNF[] = {{&F::CNPJ, "CNPJ"},
+                                       {&F::UF, "UF"},
+                                       {&F::nNF, "nNF", T::tcNumStr},
+                                       {&F::serie, "serie"},
+                                       {&F::dEmi, "dEmi", T::tcDat},
+                                       {&F::vNF, "vNF"},
+                                       {&F::PIN, "PIN"}};
+    documentos("infNF", m.infNF(), kNF, unidades);
+    static constexpr Campo<TinfMDFeTranspCollectionItem> kMDFe[] = {
+        {&TinfMDFeTranspCollectionItem::chMDFe, "chMDFe"}};
+    documentos("infMDFeTransp", m.infMDFeTransp(), kMDFe, carga);
 }
 
 void TMDFeXmlReader::Ler_infUnidTransp(const TFxXmlNode* no, TinfUnidTranspCTeCollection& lista) {
@@ -109,7 +108,7 @@ void TMDFeXmlReader::Ler_peri(const TFxXmlNode* no, TPeriCTeCollection& lista) {
 void TMDFeXmlReader::Ler_seg(const TFxXmlNode* no) {
     TSegCollectionItem& s = mdfe_->seg().New();
     if (const TFxXmlNode* r = Filho(no, "infResp")) {
-        s.respSeg = Tabela(StrToRspSeg, Texto(r, "respSeg"));
+        s.respSeg = CodigoOuPrimeiro(StrToRspSeg, Texto(r, "respSeg"));
         s.CNPJCPF = CNPJCPF(r);
     }
     if (const TFxXmlNode* i = Filho(no, "infSeg")) {
@@ -126,19 +125,19 @@ void TMDFeXmlReader::Ler_prodPred(const TFxXmlNode* no) {
     if (!no)
         return;
     TprodPred& p = mdfe_->prodPred();
-    p.tpCarga = Tabela(StrToCarga, Texto(no, "tpCarga"));
-    p.xProd = Texto(no, "xProd");
-    p.cEAN = Texto(no, "cEAN");
-    p.NCM = Texto(no, "NCM");
+    p.tpCarga = CodigoOuPrimeiro(StrToCarga, Texto(no, "tpCarga"));
+    static constexpr Campo<TprodPred> kProduto[] = {
+        {&TprodPred::xProd, "xProd"}, {&TprodPred::cEAN, "cEAN"}, {&TprodPred::NCM, "NCM"}};
+    LerCampos(no, p, kProduto);
     const TFxXmlNode* lotacao = Filho(no, "infLotacao");
     if (!lotacao)
         return;
+    static constexpr Campo<TinfLocal> kLocal[] = {{&TinfLocal::CEP, "CEP"},
+                                                  {&TinfLocal::latitude, "latitude", T::tcDe6},
+                                                  {&TinfLocal::longitude, "longitude", T::tcDe6}};
     const auto local = [&](const char* tag, TinfLocal& l) {
-        if (const TFxXmlNode* n = Filho(lotacao, tag)) {
-            l.CEP = Inteiro(n, "CEP");
-            l.latitude = Decimal(n, "latitude");
-            l.longitude = Decimal(n, "longitude");
-        }
+        if (const TFxXmlNode* n = Filho(lotacao, tag))
+            LerCampos(n, l, kLocal);
     };
     local("infLocalCarrega", p.infLocalCarrega());
     local("infLocalDescarrega", p.infLocalDescarrega());
@@ -148,12 +147,10 @@ void TMDFeXmlReader::Ler_tot(const TFxXmlNode* no) {
     if (!no)
         return;
     Ttot& t = mdfe_->tot();
-    t.qCTe = Inteiro(no, "qCTe");
-    t.qCT = Inteiro(no, "qCT");
-    t.qNFe = Inteiro(no, "qNFe");
-    t.qNF = Inteiro(no, "qNF");
-    t.qMDFe = Inteiro(no, "qMDFe");
-    t.vCarga = Valor(no, "vCarga", T::tcDe2);
+    static constexpr Campo<Ttot> kCampos[] = {{&Ttot::qCTe, "qCTe"},   {&Ttot::qCT, "qCT"},
+                                              {&Ttot::qNFe, "qNFe"},   {&Ttot::qNF, "qNF"},
+                                              {&Ttot::qMDFe, "qMDFe"}, {&Ttot::vCarga, "vCarga"}};
+    LerCampos(no, t, kCampos);
     t.cUnid = dfe::StrToUnidMed(Texto(no, "cUnid"));
     t.qCarga = Valor(no, "qCarga", T::tcDe4);
 }
@@ -171,10 +168,10 @@ void TMDFeXmlReader::Ler_fechamento(const TFxXmlNode* inf) {
     mdfe_->autXML().Clear();
     for (const TFxXmlNode* a : inf->Childrens().FindAll(QStringLiteral("autXML")))
         mdfe_->autXML().New().CNPJCPF = CNPJCPF(a);
-    if (const TFxXmlNode* a = Filho(inf, "infAdic")) {
-        mdfe_->infAdic().infAdFisco = Texto(a, "infAdFisco");
-        mdfe_->infAdic().infCpl = Texto(a, "infCpl");
-    }
+    static constexpr Campo<TinfAdic> kAdic[] = {{&TinfAdic::infAdFisco, "infAdFisco"},
+                                                {&TinfAdic::infCpl, "infCpl"}};
+    if (const TFxXmlNode* a = Filho(inf, "infAdic"))
+        LerCampos(a, mdfe_->infAdic(), kAdic);
     if (const TFxXmlNode* r = Filho(inf, "infRespTec"))
         LerRespTecTransporte(
             mdfe_->infRespTec(), [&](const char* tag) { return Texto(r, tag); },
