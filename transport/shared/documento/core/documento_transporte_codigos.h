@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 
+#include "dfe/codes/core/conversao.h"
 #include "dfe/codes/core/tabela_codigos.h"
 
 // The coded enumerations of a transport document family, built from its lists: a type's list
@@ -60,6 +62,15 @@
     }
 
 namespace transport::documento {
+
+// The six-digit code of an event type; empty for a type without one.
+inline QString CodigoDoTipoEvento(dfe::TFxTipoEvento tipo) {
+    try {
+        return dfe::TipoEventoToStr(tipo);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
 
 // The number of a version from its code ("3.00" is 3); `semCodigo` for a version without one.
 inline double NumeroDaVersao(const QString& codigo, double semCodigo) {
