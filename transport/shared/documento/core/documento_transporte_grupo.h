@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include "dfe/codes/core/conversao.h"
 #include "dfe/rtc/core/fx_object_list.h"
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
@@ -21,6 +24,39 @@ namespace documento {
 
 template <typename T>
 using TListaDocumento = dfe::TFxObjectList<T>;
+
+// A seal (of a document, of a vehicle, of a container, of a transport or cargo unit).
+struct TLacre {
+    QString nLacre;
+};
+
+// A road vehicle's driver.
+struct TCondutor {
+    QString xNome, CPF;
+};
+
+// The owner of a road vehicle that is not the carrier's.
+struct TProprietarioVeiculo {
+    QString CNPJCPF, RNTRC, xNome, IE, UF;
+    dfe::TtpProp tpProp = dfe::TtpProp::tpTACAgregado;
+};
+
+// What identifies a road vehicle and what it carries: internal code, plate, RENAVAM, tare and
+// capacities (kg, m3).
+struct TIdentificacaoVeiculo {
+    QString cInt, placa, RENAVAM;
+    int tara = 0;
+    int capKG = 0;
+    int capM3 = 0;
+};
+
+// A component of a value (of a payment, of a GTV-e): its type, the value and the description.
+template <typename Tipo, Tipo inicial>
+struct TComponenteValor {
+    Tipo tpComp = inicial;
+    Currency vComp;
+    QString xComp;
+};
 
 }  // namespace documento
 }  // namespace transport

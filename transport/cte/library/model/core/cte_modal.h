@@ -38,16 +38,9 @@ struct TValePedCollectionItem {
 using TValePedCollection = TListaCTe<TValePedCollectionItem>;
 
 // Owner of a vehicle that is not the carrier's.
-struct TProp {
-    QString CNPJCPF, RNTRC, xNome, IE, UF;
-    TtpProp tpProp = TtpProp::tpTACAgregado;
-};
-class TVeicCollectionItem {
+using TProp = documento::TProprietarioVeiculo;
+class TVeicCollectionItem : public documento::TIdentificacaoVeiculo {
 public:
-    QString cInt, RENAVAM, placa;
-    int tara = 0;
-    int capKG = 0;
-    int capM3 = 0;
     TTipoPropriedade tpProp = TTipoPropriedade::tpProprio;
     TTipoVeiculo tpVeic = TTipoVeiculo::tvTracao;
     TTipoRodado tpRod = TTipoRodado::trNaoAplicavel;
@@ -58,14 +51,10 @@ public:
 using TVeicCollection = TListaCTe<TVeicCollectionItem>;
 
 // A seal (of the road modal, of a container, of a transport or cargo unit).
-struct TLacreCollectionItem {
-    QString nLacre;
-};
+using TLacreCollectionItem = documento::TLacre;
 using TLacreCollection = TListaCTe<TLacreCollectionItem>;
 
-struct TMotoCollectionItem {
-    QString xNome, CPF;
-};
+using TMotoCollectionItem = documento::TCondutor;
 using TMotoCollection = TListaCTe<TMotoCollectionItem>;
 
 class TRodo {

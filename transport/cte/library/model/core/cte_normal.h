@@ -56,8 +56,16 @@ public:
 };
 using TinfUnidTranspCollection = TListaCTe<TinfUnidTranspCollectionItem>;
 
+// What a carried document gives of its delivery: the expected date and the units it travels in.
+class TEntregaDoDocumento {
+public:
+    TDateTime dPrev = 0;
+    DFE_GRUPO(TinfUnidTranspCollection, infUnidTransp)
+    DFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
+};
+
 // Paper invoice.
-class TInfNFCollectionItem {
+class TInfNFCollectionItem : public TEntregaDoDocumento {
 public:
     QString nRoma, nPed;
     TModeloNF modelo = TModeloNF::moNF011AAvulsa;
@@ -67,32 +75,23 @@ public:
     int nCFOP = 0;
     Currency nPeso;
     QString PIN;
-    TDateTime dPrev = 0;
-    DFE_GRUPO(TinfUnidTranspCollection, infUnidTransp)
-    DFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
 };
 using TInfNFCollection = TListaCTe<TInfNFCollectionItem>;
 
 // NF-e by key (also the NF-e of a simplified-CT-e entry).
-class TInfNFeCollectionItem {
+class TInfNFeCollectionItem : public TEntregaDoDocumento {
 public:
     QString chave, PIN;
-    TDateTime dPrev = 0;
-    DFE_GRUPO(TinfUnidTranspCollection, infUnidTransp)
-    DFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
 };
 using TInfNFeCollection = TListaCTe<TInfNFeCollectionItem>;
 
 // Another document.
-class TInfOutrosCollectionItem {
+class TInfOutrosCollectionItem : public TEntregaDoDocumento {
 public:
     TTipoDocumento tpDoc = TTipoDocumento::tdDeclaracao;
     QString descOutros, nDoc;
     TDateTime dEmi = 0;
     Currency vDocFisc;
-    TDateTime dPrev = 0;
-    DFE_GRUPO(TinfUnidTranspCollection, infUnidTransp)
-    DFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
 };
 using TInfOutrosCollection = TListaCTe<TInfOutrosCollectionItem>;
 
@@ -226,11 +225,7 @@ struct TinfDocRefCollectionItem {
 using TinfDocRefCollection = TListaCTe<TinfDocRefCollectionItem>;
 
 // GTV-e referred to by a CT-e OS of value transport.
-struct TinfGTVeCompCollectionItem {
-    TtpComp tpComp = TtpComp::tcCustodia;
-    Currency vComp;
-    QString xComp;
-};
+using TinfGTVeCompCollectionItem = documento::TComponenteValor<TtpComp, TtpComp::tcCustodia>;
 using TinfGTVeCompCollection = TListaCTe<TinfGTVeCompCollectionItem>;
 class TinfGTVeCollectionItem {
 public:

@@ -51,11 +51,7 @@ public:
 };
 using TinfContratanteCollection = TListaMDFe<TinfContratanteCollectionItem>;
 
-struct TCompCollectionItem {
-    TComp tpComp = TComp::tcValePedagio;
-    Currency vComp;
-    QString xComp;
-};
+using TCompCollectionItem = documento::TComponenteValor<TComp, TComp::tcValePedagio>;
 using TCompCollection = TListaMDFe<TCompCollectionItem>;
 
 struct TInfPrazoCollectionItem {
@@ -97,24 +93,15 @@ public:
 // ---- road: vehicles ----
 
 // Owner of a vehicle that is not the issuer's.
-struct Tprop {
-    QString CNPJCPF, RNTRC, xNome, IE, UF;
-    TtpProp tpProp = TtpProp::tpTACAgregado;
-};
+using Tprop = documento::TProprietarioVeiculo;
 
-struct TcondutorCollectionItem {
-    QString xNome, CPF;
-};
+using TcondutorCollectionItem = documento::TCondutor;
 using TcondutorCollection = TListaMDFe<TcondutorCollectionItem>;
 
 // What the traction vehicle and a trailer both have: identification, tare and capacities, the
 // owner, the body type and the state.
-class TveiculoMDFe {
+class TveiculoMDFe : public documento::TIdentificacaoVeiculo {
 public:
-    QString cInt, placa, RENAVAM;
-    int tara = 0;
-    int capKG = 0;
-    int capM3 = 0;
     DFE_GRUPO(Tprop, prop)
     TTipoCarroceria tpCar = TTipoCarroceria::tcNaoAplicavel;
     QString UF;
