@@ -35,6 +35,14 @@ protected:
         return ev;
     }
     QString Gerar() { return GerarLote(lote_); }
+    // The request of the batch emptied and given one event of that type on the key, its detail
+    // filled by preencher.
+    template <class Preencher>
+    QString GerarUnico(dfe::TFxTipoEvento tipo, const QString& chave, const Preencher& preencher) {
+        lote_.Evento.Clear();
+        preencher(NovoNaChave(tipo, chave).detEvento);
+        return Gerar();
+    }
 
     Lote lote_;
     FusoHorarioEstado fuso_;

@@ -56,6 +56,18 @@ public:
         return Valida(g, pacote, esquema);
     }
 
+    // The request signed at infEvento is valid against the package's request schema, its group
+    // `elemento` (declaring the namespace ns) against the group's schema, and its signature
+    // verifies.
+    void ConferirAssinado(const QString& xml, const QString& raiz, const QString& pacote,
+                          const QString& esquema, const QString& elemento, const QString& ns,
+                          const QString& esquemaGrupo) {
+        const QString assinado = Assinar(xml, raiz, "infEvento");
+        EXPECT_TRUE(Valida(assinado, pacote, esquema));
+        EXPECT_TRUE(ValidaGrupo(xml, elemento, ns, pacote, esquemaGrupo));
+        EXPECT_TRUE(Verifica(assinado, "infEvento"));
+    }
+
     ::testing::AssertionResult Verifica(const QString& assinado, const QString& elemento) {
         QString erro;
         if (ssl_.VerificarAssinatura(assinado, erro, elemento))

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "dfe/codes/core/conversao.h"
 #include "dfe/rtc/core/fx_object_list.h"
+#include "dfe/util/core/cabecalho_evento.h"
 #include "dfe/xml/core/mensagens_xml.h"
 #include "dfe/xml/core/signature.h"
 #include "dfe/xml/core/xml_base.h"
@@ -143,6 +145,41 @@ protected:
         if (filho)
             pai->AppendChild(std::move(filho));
     }
+
+    // The event's infEvento from its identification (the core's rules) followed by detEvento
+    // (versaoEvento) with what gerarGrupo puts into it.
+    template <class GerarGrupo>
+    TNo GerarInfEvento(const dfe::util::TCabecalhoEvento& c, GerarGrupo gerarGrupo) {
+        TNo inf = dfe::util::GerarInfEvento(*this, c);
+        TNo det = CreateElement(QStringLiteral("detEvento"));
+        det->SetAttribute(QStringLiteral("versaoEvento"), Versao);
+        gerarGrupo(det.get());
+        inf->AppendChild(std::move(det));
+        return inf;
+    }
+
+    // Writes the request into the emptied document: the root (the family's name and namespace,
+    // versao) with the infEvento that gerarInfEvento makes once the root stands, then the
+    // signature when it has a reference; the text goes into XmlEnvio without its line breaks.
+    // The alert list starts empty.
+    template <class GerarInfEvento>
+    void GerarRequisicao(const char* raiz, const char* ns, const dfe::TSignature& assinatura,
+                         GerarInfEvento gerarInfEvento) {
+        ListaDeAlertas().clear();
+        dfe::TFxXmlDocument& doc = Document();
+        doc.Clear();
+        TNo no = doc.CreateElement(QString::fromLatin1(raiz), QString::fromLatin1(ns));
+        no->SetAttribute(QStringLiteral("versao"), Versao);
+        dfe::TFxXmlNode* r = no.get();
+        doc.SetRoot(std::move(no));
+        r->AppendChild(gerarInfEvento());
+        if (!assinatura.URI.isEmpty())
+            r->AppendChild(GerarSignature(assinatura));
+        QString xml = QString::fromUtf8(doc.Xml());
+        xml.remove(QLatin1Char('\r'));
+        xml.remove(QLatin1Char('\n'));
+        XmlEnvio = xml;
+    }
 };
 
 // "yyyy-mm-ddThh:nn:ss" and the UTC offset of the state on that date by the fiscal time-zone
@@ -167,6 +204,17 @@ public:
 // The file name of a situation request: the characters of the key (any prefix dropped) +
 // "-ped-sit.xml".
 QString NomeArquivoSituacao(const QString& chave);
+
+// The protocol holder (the core's TProcDFe) of a family's situation answer: the version, the
+// declaration of the namespace `ns`, the processed document's root `proc` and the document's
+// tag.
+template <class Protocolo>
+Protocolo ProtocoloDaSituacao(const QString& versao, const char* ns, const char* proc,
+                              const char* documento) {
+    return Protocolo(versao,
+                     QStringLiteral("xmlns=\"") + QString::fromLatin1(ns) + QLatin1Char('"'),
+                     QString::fromLatin1(proc), QString::fromLatin1(documento));
+}
 
 // The identification and status of a query's answer.
 class TCabecalhoSituacao {
@@ -214,6 +262,24 @@ bool LerFormaEvento(const QString& xml, const TFormasEvento& formas, QString& ve
 // The text of an element taken out of an answer that declared its namespace: the element's
 // start tag declares it when it declares none (the parser's text of a child omits it).
 QString ComNamespaceHerdado(const QString& xml, const char* raiz, const char* ns);
+
+// The processed events (elements `tag`) of a situation answer, each read into a new entry of
+// the emptied list through its member `retorno`: its text (declaring the answer's namespace
+// `ns` again) as XmlRetorno and as XML in the reader's type.
+template <class Lista, class Item, class Retorno>
+void LerEventosProcessados(const dfe::TFxXmlNode& raiz, Lista& lista, Retorno Item::*retorno,
+                           const char* tag, const char* ns) {
+    lista.Clear();
+    for (const dfe::TFxXmlNode* p : raiz.Childrens().FindAllAnyNs(QString::fromLatin1(tag))) {
+        Retorno& r = lista.New().*retorno;
+        r.XmlRetorno = ComNamespaceHerdado(p->OuterXml(), tag, ns);
+        if constexpr (std::is_same_v<decltype(r.XML), QByteArray>)
+            r.XML = r.XmlRetorno.toUtf8();
+        else
+            r.XML = r.XmlRetorno;
+        r.LerXml();
+    }
+}
 
 // One result of an event answer (infEvento of retEvento...): the element's text and its
 // identification, status and protocol; CNPJDest and emailDest are not read.

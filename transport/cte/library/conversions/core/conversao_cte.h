@@ -4,23 +4,22 @@
 #include <cstdint>
 
 #include "dfe/codes/core/conversao.h"
+#include "transport/shared/documento/core/documento_transporte_codigos.h"
 
-// The CT-e's coded fields: each enumeration is one byte, its ordinal its position in the list
-// below, and each list gives (member, XML code, printed text; empty where the field has no
-// printed text). Two families of conversion:
-// - lookup: code to value compares ignoring case, first equal code wins (ok true), else the
-//   first member with ok false; value to code or text takes the last entry of the member,
-//   empty when there is none; never raises (the core's StrToEnumerado / EnumeradoToStr);
-// - indexed (TModeloNF, TclassDuto, TtpContratacao): value to code by ordinal, code to value
-//   matching exactly, raising EFxException "Valor string inválido para <Type>: <code>".
-// The enumerations the CT-e shares with the other documents (TModal, TCSTIcms, TUnidMed,
-// TindIEDest, TtpRegimeIBSCBS, ...) are the core's.
+// The CT-e's coded fields, built as the transport documents' coded enumerations are
+// (documento_transporte_codigos.h): each list below gives (member, XML code, printed text; empty
+// where the field has no printed text), and CTE_CODIGOS names each type with its conversions,
+// of the lookup family (the core's StrToEnumerado / EnumeradoToStr) or of the indexed one
+// (TModeloNF, TclassDuto, TtpContratacao). The enumerations the CT-e shares with the other
+// documents (TModal, TCSTIcms, TUnidMed, TindIEDest, TtpRegimeIBSCBS, ...) are the core's.
 
 namespace transport::cte {
 
 using dfe::TFxTipoEvento;
 using dfe::TModal;
 
+// The formatter settles on no single layout for these lists: they stay as they are written.
+// clang-format off
 #define CTE_LIST_TModeloNF(X) X(moNF011AAvulsa, "01", "") X(moNFProdutor, "04", "")
 #define CTE_LIST_TVersaoCTe(X) X(ve200, "2.00", "") X(ve300, "3.00", "") X(ve400, "4.00", "")
 // The simplified CT-e is a model 57 too, so "57" reads as moCTe.
@@ -117,41 +116,44 @@ using dfe::TModal;
 #define CTE_LIST_TtpContratacao(X) \
     X(tcNenhum, "", "")            \
     X(tcPontaPonto, "0", "") X(tcCapacidadeEntrada, "1", "") X(tcCapacidadeSaida, "2", "")
+// clang-format on
 
-#define CTE_ENUM_MEMBER(m, codigo, texto) m,
-#define CTE_DECLARE_ENUM(Type) enum class Type : std::uint8_t { CTE_LIST_##Type(CTE_ENUM_MEMBER) };
+// Every coded type with its writer and reader: L of the lookup family, I of the indexed one.
+#define CTE_CODIGOS(L, I)                                                             \
+    L(TVersaoCTe, VersaoCTeToStr, StrToVersaoCTe)                                     \
+    L(TModeloCTe, ModeloCTeToStr, StrToModeloCTe)                                     \
+    L(TFormaPagamento, FormaPagamentoToStr, StrToFormaPagamento)                      \
+    L(TTipoCTe, TipoCTeToStr, StrToTipoCTe)                                           \
+    L(TTipoServico, TipoServicoToStr, StrToTipoServico)                               \
+    L(TRetira, RetiraToStr, StrToRetira)                                              \
+    L(TTomador, TomadorToStr, StrToTomador)                                           \
+    L(TLotacao, LotacaoToStr, StrToLotacao)                                           \
+    L(TDirecao, DirecaoToStr, StrToDirecao)                                           \
+    L(TTipoTrafego, TipoTrafegoToStr, StrToTipoTrafego)                               \
+    L(TTipoDataPeriodo, TipoDataPeriodoToStr, StrToTipoDataPeriodo)                   \
+    L(TTipoHorarioIntervalo, TipoHorarioIntervaloToStr, StrToTipoHorarioIntervalo)    \
+    L(TTipoDocumento, TipoDocumentoToStr, StrToTipoDocumento)                         \
+    L(TTipoDocumentoAnterior, TipoDocumentoAnteriorToStr, StrToTipoDocumentoAnterior) \
+    L(TTipoPropriedade, TipoPropriedadeToStr, StrToTipoPropriedade)                   \
+    L(TTrafegoMutuo, TrafegoMutuoToStr, StrToTrafegoMutuo)                            \
+    L(TindNegociavel, indNegociavelToStr, StrToindNegociavel)                         \
+    L(TTipoVeiculo, TipoVeiculoToStr, StrToTipoVeiculo)                               \
+    L(TRspSeg, RspSegToStr, StrToRspSeg)                                              \
+    L(TEspecie, EspecieToStr, StrToEspecie)                                           \
+    L(TpInfManu, pInfManuToStr, StrTopInfManu)                                        \
+    L(TpUniMed, pUniMedToStr, StrTopUniMed)                                           \
+    L(TtpFretamento, tpFretamentoToStr, StrTotpFretamento)                            \
+    L(TtpComp, tpCompToStr, StrTotpComp)                                              \
+    L(TtpNumerario, tpNumerarioToStr, StrTotpNumerario)                               \
+    L(TCRT, CRTCTeToStr, StrToCRTCTe)                                                 \
+    L(TtpMotivo, tpMotivoToStr, StrTotpMotivo)                                        \
+    L(TtpPrest, tpPrestToStr, StrTotpPrest)                                           \
+    I(TModeloNF, ModeloNFToStr, StrToModeloNF)                                        \
+    I(TclassDuto, classDutoToStr, StrToclassDuto)                                     \
+    I(TtpContratacao, tpContratacaoToStr, StrTotpContratacao)
 
-CTE_DECLARE_ENUM(TModeloNF)
-CTE_DECLARE_ENUM(TVersaoCTe)
-CTE_DECLARE_ENUM(TModeloCTe)
-CTE_DECLARE_ENUM(TFormaPagamento)
-CTE_DECLARE_ENUM(TTipoCTe)
-CTE_DECLARE_ENUM(TTipoServico)
-CTE_DECLARE_ENUM(TRetira)
-CTE_DECLARE_ENUM(TTomador)
-CTE_DECLARE_ENUM(TLotacao)
-CTE_DECLARE_ENUM(TDirecao)
-CTE_DECLARE_ENUM(TTipoTrafego)
-CTE_DECLARE_ENUM(TTipoDataPeriodo)
-CTE_DECLARE_ENUM(TTipoHorarioIntervalo)
-CTE_DECLARE_ENUM(TTipoDocumento)
-CTE_DECLARE_ENUM(TTipoDocumentoAnterior)
-CTE_DECLARE_ENUM(TTipoPropriedade)
-CTE_DECLARE_ENUM(TTrafegoMutuo)
-CTE_DECLARE_ENUM(TindNegociavel)
-CTE_DECLARE_ENUM(TTipoVeiculo)
-CTE_DECLARE_ENUM(TRspSeg)
-CTE_DECLARE_ENUM(TEspecie)
-CTE_DECLARE_ENUM(TpInfManu)
-CTE_DECLARE_ENUM(TpUniMed)
-CTE_DECLARE_ENUM(TtpFretamento)
-CTE_DECLARE_ENUM(TtpComp)
-CTE_DECLARE_ENUM(TtpNumerario)
-CTE_DECLARE_ENUM(TCRT)
-CTE_DECLARE_ENUM(TtpMotivo)
-CTE_DECLARE_ENUM(TtpPrest)
-CTE_DECLARE_ENUM(TclassDuto)
-CTE_DECLARE_ENUM(TtpContratacao)
+#define CTE_ENUM(Type, ToStr, StrTo) DOC_TRANSP_ENUM(Type, CTE_LIST_##Type)
+CTE_CODIGOS(CTE_ENUM, CTE_ENUM)
 
 // Enumerations without a code conversion.
 enum class TTamanhoPapel : std::uint8_t { tpA4, tpA4_2vias, tpA5 };
@@ -172,39 +174,7 @@ enum class TStatusFxCTe : std::uint8_t {
     stCTeEnvioWebService
 };
 
-// Lookup family.
-#define CTE_DECLARE_LOOKUP(Type, ToStr, StrTo) \
-    QString ToStr(Type value);                 \
-    Type StrTo(bool& ok, const QString& s);
-
-CTE_DECLARE_LOOKUP(TVersaoCTe, VersaoCTeToStr, StrToVersaoCTe)
-CTE_DECLARE_LOOKUP(TModeloCTe, ModeloCTeToStr, StrToModeloCTe)
-CTE_DECLARE_LOOKUP(TFormaPagamento, FormaPagamentoToStr, StrToFormaPagamento)
-CTE_DECLARE_LOOKUP(TTipoCTe, TipoCTeToStr, StrToTipoCTe)
-CTE_DECLARE_LOOKUP(TTipoServico, TipoServicoToStr, StrToTipoServico)
-CTE_DECLARE_LOOKUP(TRetira, RetiraToStr, StrToRetira)
-CTE_DECLARE_LOOKUP(TTomador, TomadorToStr, StrToTomador)
-CTE_DECLARE_LOOKUP(TLotacao, LotacaoToStr, StrToLotacao)
-CTE_DECLARE_LOOKUP(TDirecao, DirecaoToStr, StrToDirecao)
-CTE_DECLARE_LOOKUP(TTipoTrafego, TipoTrafegoToStr, StrToTipoTrafego)
-CTE_DECLARE_LOOKUP(TTipoDataPeriodo, TipoDataPeriodoToStr, StrToTipoDataPeriodo)
-CTE_DECLARE_LOOKUP(TTipoHorarioIntervalo, TipoHorarioIntervaloToStr, StrToTipoHorarioIntervalo)
-CTE_DECLARE_LOOKUP(TTipoDocumento, TipoDocumentoToStr, StrToTipoDocumento)
-CTE_DECLARE_LOOKUP(TTipoDocumentoAnterior, TipoDocumentoAnteriorToStr, StrToTipoDocumentoAnterior)
-CTE_DECLARE_LOOKUP(TTipoPropriedade, TipoPropriedadeToStr, StrToTipoPropriedade)
-CTE_DECLARE_LOOKUP(TTrafegoMutuo, TrafegoMutuoToStr, StrToTrafegoMutuo)
-CTE_DECLARE_LOOKUP(TindNegociavel, indNegociavelToStr, StrToindNegociavel)
-CTE_DECLARE_LOOKUP(TTipoVeiculo, TipoVeiculoToStr, StrToTipoVeiculo)
-CTE_DECLARE_LOOKUP(TRspSeg, RspSegToStr, StrToRspSeg)
-CTE_DECLARE_LOOKUP(TEspecie, EspecieToStr, StrToEspecie)
-CTE_DECLARE_LOOKUP(TpInfManu, pInfManuToStr, StrTopInfManu)
-CTE_DECLARE_LOOKUP(TpUniMed, pUniMedToStr, StrTopUniMed)
-CTE_DECLARE_LOOKUP(TtpFretamento, tpFretamentoToStr, StrTotpFretamento)
-CTE_DECLARE_LOOKUP(TtpComp, tpCompToStr, StrTotpComp)
-CTE_DECLARE_LOOKUP(TtpNumerario, tpNumerarioToStr, StrTotpNumerario)
-CTE_DECLARE_LOOKUP(TCRT, CRTCTeToStr, StrToCRTCTe)
-CTE_DECLARE_LOOKUP(TtpMotivo, tpMotivoToStr, StrTotpMotivo)
-CTE_DECLARE_LOOKUP(TtpPrest, tpPrestToStr, StrTotpPrest)
+CTE_CODIGOS(DOC_TRANSP_DECLARAR_LOOKUP, DOC_TRANSP_DECLARAR_INDEXADO)
 
 // The printed texts (empty for a member without one).
 QString ModeloCTeToPrefixo(TModeloCTe value);  // the model name: "CTe", "GTVe", "CTeOS", "CTeSimp"
@@ -214,15 +184,6 @@ QString TipoServicoToDescricao(TTipoServico value);
 QString TomadorToDescricao(TTomador value);
 QString RspSegToDescricao(TRspSeg value);
 QString tpMotivoToDescricao(TtpMotivo value);
-
-// Indexed family.
-#define CTE_DECLARE_INDEXED(Type, ToStr, StrTo) \
-    QString ToStr(Type value);                  \
-    Type StrTo(const QString& s);
-
-CTE_DECLARE_INDEXED(TModeloNF, ModeloNFToStr, StrToModeloNF)
-CTE_DECLARE_INDEXED(TclassDuto, classDutoToStr, StrToclassDuto)
-CTE_DECLARE_INDEXED(TtpContratacao, tpContratacaoToStr, StrTotpContratacao)
 
 // Versions: 2, 3 or 4; any other number gives ve200 with ok false.
 double VersaoCTeToDbl(TVersaoCTe value);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "dfe/base/core/dfe_exception.h"
+#include "transport/shared/documento/core/documento_transporte_excecao.h"
 
 namespace transport::cte {
 
 // Failures of the CT-e library's own checks.
-class EFxCTeException : public dfe::EFxDFeException {
-public:
-    using dfe::EFxDFeException::EFxDFeException;
-};
+using EFxCTeException = documento::EFxDocumentoTransporteException<struct TFamiliaCTe>;
 
 }  // namespace transport::cte

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "transport/cte/library/conversions/core/eventos_cte.h"
+#include "transport/testing/registro_eventos_teste.h"
 
 namespace transport::cte {
 namespace {
@@ -112,17 +113,16 @@ TFxTipoEvento SempreCCe(bool& ok, const QString&) {
 
 TEST(ServicosCTe, RegistrationWithTheCore) {
     RegistrarConversoesCTe();
-    bool ok = false;
-    EXPECT_EQ(dfe::StrToTpEventoDFe(ok, "110111", "CTe"), TFxTipoEvento::teCancelamento);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(dfe::StrToTpEventoDFe(ok, "110160", "cte"), TFxTipoEvento::teMultiModal);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(dfe::StrToTpEventoDFe(ok, "210200", "CTe"), TFxTipoEvento::teNaoMapeado);
-    EXPECT_FALSE(ok);
+    teste::ConferirLeiturasDoNucleo({
+        {"110111", "CTe", TFxTipoEvento::teCancelamento, true},
+        {"110160", "cte", TFxTipoEvento::teMultiModal, true},
+        {"210200", "CTe", TFxTipoEvento::teNaoMapeado, false},
+    });
 
     // A second registration, and another converter under the same kind, change nothing.
     RegistrarConversoesCTe();
     dfe::RegistrarStrToTpEventoDFe(&SempreCCe, "CTE");
+    bool ok = false;
     EXPECT_EQ(dfe::StrToTpEventoDFe(ok, "110111", "CTe"), TFxTipoEvento::teCancelamento);
     EXPECT_EQ(dfe::StrToTpEventoDFe(ok, "610110", "CTe"), TFxTipoEvento::tePrestDesacordo);
 }

@@ -28,9 +28,8 @@ QString TConsSitCTe::GerarXML() const {
 }
 
 TRetConsSitCTe::TRetConsSitCTe(const QString& versao)
-    : protCTe(versao,
-              QStringLiteral("xmlns=\"") + QString::fromLatin1(kCTeNamespace) + QLatin1Char('"'),
-              QStringLiteral("cteProc"), QStringLiteral("CTe")) {}
+    : protCTe(
+          eventos::ProtocoloDaSituacao<dfe::TProcDFe>(versao, kCTeNamespace, "cteProc", "CTe")) {}
 
 bool TRetConsSitCTe::LerXml() {
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
@@ -64,15 +63,10 @@ bool TRetConsSitCTe::LerXml() {
                 retCancCTe.nProt = Texto(canc, "nProt");
             }
 
-        procEventoCTe.Clear();
-        for (const TFxXmlNode* p : raiz.Childrens().FindAllAnyNs(QStringLiteral("procEventoCTe"))) {
-            TRetEventoCTe& r = procEventoCTe.New().RetEventoCTe;
-            // The event inherits the answer's namespace: its text alone declares it again.
-            r.XmlRetorno = eventos::ComNamespaceHerdado(p->OuterXml(), "procEventoCTe",
-                                                        "http://www.portalfiscal.inf.br/cte");
-            r.XML = r.XmlRetorno.toUtf8();
-            r.LerXml();
-        }
+        // Each event inherits the answer's namespace: its text alone declares it again.
+        eventos::LerEventosProcessados(raiz, procEventoCTe,
+                                       &TRetEventoCTeCollectionItem::RetEventoCTe, "procEventoCTe",
+                                       kCTeNamespace);
     });
 }
 

@@ -48,20 +48,8 @@ bool TEventoCTe::GerarXml() {
     bool ok = false;
     VersaoDF = StrToVersaoCTe(ok, Versao);
     TInfEventoCollectionItem& item = Evento.Items(0);
-    ListaDeAlertas().clear();
-    dfe::TFxXmlDocument& doc = Document();
-    doc.Clear();
-    TNo raiz = doc.CreateElement(QStringLiteral("eventoCTe"), QString::fromLatin1(kCTeNamespace));
-    raiz->SetAttribute(QStringLiteral("versao"), Versao);
-    TFxXmlNode* r = raiz.get();
-    doc.SetRoot(std::move(raiz));
-    r->AppendChild(Gerar_infEvento(item.InfEvento));
-    if (!item.signature.URI.isEmpty())
-        r->AppendChild(GerarSignature(item.signature));
-    QString xml = QString::fromUtf8(doc.Xml());
-    xml.remove(QLatin1Char('\r'));
-    xml.remove(QLatin1Char('\n'));
-    XmlEnvio = xml;
+    GerarRequisicao("eventoCTe", kCTeNamespace, item.signature,
+                    [&] { return Gerar_infEvento(item.InfEvento); });
     return true;
 }
 
@@ -82,14 +70,7 @@ TEventoCTe::TNo TEventoCTe::Gerar_infEvento(TInfEvento& ev) {
     c.dhEvento = DataHoraUF(ev.dhEvento, eventos::UFDoOrgao(c.cOrgao));
     c.tpEvento = ev.TipoEvento();
     c.nSeqEvento = ev.nSeqEvento;
-    TNo inf = dfe::util::GerarInfEvento(*this, c);
-    TFxXmlNode* i = inf.get();
-
-    TNo det = CreateElement(QStringLiteral("detEvento"));
-    det->SetAttribute(QStringLiteral("versaoEvento"), Versao);
-    Gerar_Grupo(det.get(), ev);
-    i->AppendChild(std::move(det));
-    return inf;
+    return GerarInfEvento(c, [&](TFxXmlNode* det) { Gerar_Grupo(det, ev); });
 }
 
 void TEventoCTe::Gerar_Grupo(TFxXmlNode* det, const TInfEvento& ev) {

@@ -283,12 +283,9 @@ std::vector<CasoTipo> Casos() {
 
 TEST_F(EventoCTeTest, GoldenRequestOfEveryTypeValidatesSigned) {
     teste::AssinaturaEvento assinatura;
-    const QString ns = QString::fromLatin1(kCTeNamespace);
     for (const CasoTipo& c : Casos()) {
         SCOPED_TRACE(c.codigo);
-        lote_.Evento.Clear();
-        c.preencher(Novo(c.tipo).detEvento);
-        const QString xml = Gerar();
+        const QString xml = GerarUnico(c.tipo, Chave(), c.preencher);
         EXPECT_EQ(xml.toStdString(), (Cabeca(c.codigo) + c.grupo + Fim()).toStdString());
         // The reversal's idEvento is bounded at 53 characters, shorter than an event's Id.
         const QStringList esperados =
@@ -301,10 +298,8 @@ TEST_F(EventoCTeTest, GoldenRequestOfEveryTypeValidatesSigned) {
         EXPECT_EQ(lote_.Evento.Items(0).InfEvento.Id.size(), 55);
         if (!c.esquema)
             continue;
-        const QString assinado = assinatura.Assinar(xml, "eventoCTe", "infEvento");
-        EXPECT_TRUE(assinatura.Valida(assinado, c.pacote, "eventoCTe_v4.00.xsd"));
-        EXPECT_TRUE(assinatura.ValidaGrupo(xml, c.elemento, ns, c.pacote, c.esquema));
-        EXPECT_TRUE(assinatura.Verifica(assinado, "infEvento"));
+        assinatura.ConferirAssinado(xml, "eventoCTe", c.pacote, "eventoCTe_v4.00.xsd", c.elemento,
+                                    QString::fromLatin1(kCTeNamespace), c.esquema);
     }
 }
 

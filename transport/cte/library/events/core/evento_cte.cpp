@@ -1,8 +1,7 @@
 #include "transport/cte/library/events/core/evento_cte.h"
 
-#include <exception>
-
 #include "transport/cte/library/conversions/core/eventos_cte.h"
+#include "transport/shared/documento/core/documento_transporte_codigos.h"
 
 namespace transport::cte {
 
@@ -40,11 +39,7 @@ QString TInfEvento::DescEvento() const {
 }
 
 QString TInfEvento::TipoEvento() const {
-    try {
-        return dfe::TipoEventoToStr(tpEvento);
-    } catch (const std::exception&) {
-        return QString();
-    }
+    return documento::CodigoDoTipoEvento(tpEvento);
 }
 
 QString TInfEvento::DescricaoTipoEvento(dfe::TFxTipoEvento tipoEvento) {

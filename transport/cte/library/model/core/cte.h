@@ -20,29 +20,29 @@ namespace transport::cte {
 
 class TCTe {
 public:
-    CTE_GRUPO(TInfCTe, infCTe)
-    CTE_GRUPO(TIde, ide)
+    DFE_GRUPO(TInfCTe, infCTe)
+    DFE_GRUPO(TIde, ide)
     // "compl" is a word of C++ and "emit" one of Qt: these two groups are read as Compl() and
     // Emit().
-    CTE_GRUPO(TCompl, Compl)
-    CTE_GRUPO(TEmit, Emit)
-    CTE_GRUPO(TToma, toma)
-    CTE_GRUPO(TRem, rem)
-    CTE_GRUPO(TExped, exped)
-    CTE_GRUPO(TReceb, receb)
-    CTE_GRUPO(TDest, dest)
-    CTE_GRUPO(TVPrest, vPrest)
-    CTE_GRUPO(TImp, imp)
-    CTE_GRUPO(TInfCTeNorm, infCTeNorm)
-    CTE_GRUPO(TInfCteComp, infCteComp)
-    CTE_GRUPO(TInfCteCompCollection, infCteComp10)
-    CTE_GRUPO(TInfCteAnu, infCteAnu)
-    CTE_GRUPO(TautXMLCollection, autXML)
-    CTE_GRUPO(TinfRespTec, infRespTec)
-    CTE_GRUPO(TinfCTeSupl, infCTeSupl)
-    CTE_GRUPO(TEnderEmit, origem)
-    CTE_GRUPO(TEnderEmit, destino)
-    CTE_GRUPO(TdetGTV, detGTV)
+    DFE_GRUPO(TCompl, Compl)
+    DFE_GRUPO(TEmit, Emit)
+    DFE_GRUPO(TToma, toma)
+    DFE_GRUPO(TRem, rem)
+    DFE_GRUPO(TExped, exped)
+    DFE_GRUPO(TReceb, receb)
+    DFE_GRUPO(TDest, dest)
+    DFE_GRUPO(TVPrest, vPrest)
+    DFE_GRUPO(TImp, imp)
+    DFE_GRUPO(TInfCTeNorm, infCTeNorm)
+    DFE_GRUPO(TInfCteComp, infCteComp)
+    DFE_GRUPO(TInfCteCompCollection, infCteComp10)
+    DFE_GRUPO(TInfCteAnu, infCteAnu)
+    DFE_GRUPO(TautXMLCollection, autXML)
+    DFE_GRUPO(TinfRespTec, infRespTec)
+    DFE_GRUPO(TinfCTeSupl, infCTeSupl)
+    DFE_GRUPO(TEnderEmit, origem)
+    DFE_GRUPO(TEnderEmit, destino)
+    DFE_GRUPO(TdetGTV, detGTV)
 
 private:
     dfe::TProcDFe procCTe_{QString(), QString(), QString(), QString()};
@@ -50,14 +50,14 @@ private:
 public:
     dfe::TProcDFe& procCTe() { return procCTe_; }
     const dfe::TProcDFe& procCTe() const { return procCTe_; }
-    CTE_GRUPO(dfe::TSignature, signature)
-    CTE_GRUPO(dfe::TpgtoVinc, pgtoVinc)
-    CTE_GRUPO(TInfCarga, infCarga)
-    CTE_GRUPO(TdetCollection, det)
-    CTE_GRUPO(TinfModal, infModal)
-    CTE_GRUPO(TCobr, cobr)
-    CTE_GRUPO(TInfCteSub, infCteSub)
-    CTE_GRUPO(Ttotal, total)
+    DFE_GRUPO(dfe::TSignature, signature)
+    DFE_GRUPO(dfe::TpgtoVinc, pgtoVinc)
+    DFE_GRUPO(TInfCarga, infCarga)
+    DFE_GRUPO(TdetCollection, det)
+    DFE_GRUPO(TinfModal, infModal)
+    DFE_GRUPO(TCobr, cobr)
+    DFE_GRUPO(TInfCteSub, infCteSub)
+    DFE_GRUPO(Ttotal, total)
 };
 
 }  // namespace transport::cte

@@ -59,7 +59,7 @@ class TToma4 {
 public:
     TTomador toma = TTomador::tmRemetente;
     QString CNPJCPF, IE, xNome, xFant, fone;
-    CTE_GRUPO(TEndereco, enderToma)
+    DFE_GRUPO(TEndereco, enderToma)
     QString email;
 };
 
@@ -108,15 +108,15 @@ public:
     TindIEDest indIEToma = TindIEDest::inContribuinte;
     TDateTime dhSaidaOrig = 0;
     TDateTime dhChegadaDest = 0;
-    CTE_GRUPO(TToma03, toma03)
-    CTE_GRUPO(TToma4, toma4)
-    CTE_GRUPO(TinfPercursoCollection, infPercurso)
+    DFE_GRUPO(TToma03, toma03)
+    DFE_GRUPO(TToma4, toma4)
+    DFE_GRUPO(TinfPercursoCollection, infPercurso)
     TDateTime dhCont = 0;
     QString xJust;
-    CTE_GRUPO(dfe::TgCompraGovReduzido, gCompraGov)
+    DFE_GRUPO(dfe::TgCompraGovReduzido, gCompraGov)
     TtpPagAnt tpPagAnt = TtpPagAnt::tpaNenhum;
-    CTE_GRUPO(dfe::TgPagAntecipado, gPagAntecipado)
-    CTE_GRUPO(TgMultaJuros, gMultaJuros)
+    DFE_GRUPO(dfe::TgPagAntecipado, gPagAntecipado)
+    DFE_GRUPO(TgMultaJuros, gMultaJuros)
 };
 
 struct TPassCollectionItem {
@@ -128,7 +128,7 @@ using TPassCollection = TListaCTe<TPassCollectionItem>;
 class TFluxo {
 public:
     QString xOrig;
-    CTE_GRUPO(TPassCollection, pass)
+    DFE_GRUPO(TPassCollection, pass)
     QString xDest;
     QString xRota;
 };
@@ -164,12 +164,12 @@ class TEntrega {
 public:
     TTipoDataPeriodo TipoData = TTipoDataPeriodo::tdSemData;
     TTipoHorarioIntervalo TipoHora = TTipoHorarioIntervalo::thSemHorario;
-    CTE_GRUPO(TSemData, semData)
-    CTE_GRUPO(TComData, comData)
-    CTE_GRUPO(TNoPeriodo, noPeriodo)
-    CTE_GRUPO(TSemHora, semHora)
-    CTE_GRUPO(TComHora, comHora)
-    CTE_GRUPO(TNoInter, noInter)
+    DFE_GRUPO(TSemData, semData)
+    DFE_GRUPO(TComData, comData)
+    DFE_GRUPO(TNoPeriodo, noPeriodo)
+    DFE_GRUPO(TSemHora, semHora)
+    DFE_GRUPO(TComHora, comHora)
+    DFE_GRUPO(TNoInter, noInter)
 };
 
 // Free observations (ObsCont for the taxpayer, ObsFisco for the tax authority).
@@ -182,18 +182,18 @@ using TObsContCollection = TListaCTe<TObsContCollectionItem>;
 class TCompl {
 public:
     QString xCaracAd, xCaracSer, xEmi;
-    CTE_GRUPO(TFluxo, fluxo)
-    CTE_GRUPO(TEntrega, Entrega)
+    DFE_GRUPO(TFluxo, fluxo)
+    DFE_GRUPO(TEntrega, Entrega)
     QString origCalc, destCalc, xObs;
-    CTE_GRUPO(TObsContCollection, ObsCont)
-    CTE_GRUPO(TObsContCollection, ObsFisco)
+    DFE_GRUPO(TObsContCollection, ObsCont)
+    DFE_GRUPO(TObsContCollection, ObsFisco)
 };
 
 // Issuer (emit).
 class TEmit {
 public:
     QString CNPJ, IE, IEST, xNome, xFant;
-    CTE_GRUPO(TEnderEmit, enderEmit)
+    DFE_GRUPO(TEnderEmit, enderEmit)
     TCRT CRT = TCRT::crtNenhum;
     QString ISUFEmit;
     TtpRegimeIBSCBS tpRegimeIBSCBS = TtpRegimeIBSCBS::trNenhum;
@@ -203,7 +203,7 @@ public:
 class TToma {
 public:
     QString CNPJCPF, IE, xNome, xFant, fone;
-    CTE_GRUPO(TEndereco, enderToma)
+    DFE_GRUPO(TEndereco, enderToma)
     QString email;
     TTomador Toma = TTomador::tmRemetente;
     TindIEDest indIEToma = TindIEDest::inContribuinte;
@@ -226,16 +226,16 @@ struct TLocEnt {
 class TRem {
 public:
     QString CNPJCPF, IE, xNome, xFant, fone;
-    CTE_GRUPO(TEndereco, enderReme)
+    DFE_GRUPO(TEndereco, enderReme)
     QString email;
-    CTE_GRUPO(TLocColeta, locColeta)
+    DFE_GRUPO(TLocColeta, locColeta)
 };
 
 // Dispatcher (exped).
 class TExped {
 public:
     QString CNPJCPF, IE, xNome, fone;
-    CTE_GRUPO(TEndereco, enderExped)
+    DFE_GRUPO(TEndereco, enderExped)
     QString email;
 };
 
@@ -243,7 +243,7 @@ public:
 class TReceb {
 public:
     QString CNPJCPF, IE, xNome, fone;
-    CTE_GRUPO(TEndereco, enderReceb)
+    DFE_GRUPO(TEndereco, enderReceb)
     QString email;
 };
 
@@ -251,9 +251,9 @@ public:
 class TDest {
 public:
     QString CNPJCPF, IE, xNome, fone, ISUF;
-    CTE_GRUPO(TEndereco, enderDest)
+    DFE_GRUPO(TEndereco, enderDest)
     QString email;
-    CTE_GRUPO(TLocEnt, locEnt)
+    DFE_GRUPO(TLocEnt, locEnt)
 };
 
 // A component of a service value (also of a simplified-CT-e entry).
@@ -269,7 +269,7 @@ public:
     Currency vTPrest;
     Currency vTPrestLiq;
     Currency vRec;
-    CTE_GRUPO(TCompCollection, Comp)
+    DFE_GRUPO(TCompCollection, Comp)
 };
 
 struct TautXMLCollectionItem {

@@ -31,9 +31,9 @@ using TinfVeiculoCollection = TListaCTe<TinfVeiculoCollectionItem>;
 
 class TdetGTV {
 public:
-    CTE_GRUPO(TinfEspecieCollection, infEspecie)
+    DFE_GRUPO(TinfEspecieCollection, infEspecie)
     double qCarga = 0;
-    CTE_GRUPO(TinfVeiculoCollection, infVeiculo)
+    DFE_GRUPO(TinfVeiculoCollection, infVeiculo)
 };
 
 // ---- simplified CT-e ----
@@ -48,7 +48,7 @@ class TinfDocAntCollectionItem {
 public:
     QString chCTe;
     TtpPrest tpPrest = TtpPrest::tpTotal;
-    CTE_GRUPO(TinfNFeTranspParcialCollection, infNFeTranspParcial)
+    DFE_GRUPO(TinfNFeTranspParcialCollection, infNFeTranspParcial)
 };
 using TinfDocAntCollection = TListaCTe<TinfDocAntCollectionItem>;
 
@@ -60,24 +60,24 @@ public:
     int cMunFim = 0;
     QString xMunFim;
     Currency vPrest, vPrestLiq, vRec;
-    CTE_GRUPO(TCompCollection, Comp)
-    CTE_GRUPO(dfe::TIBSCBS, IBSCBS)
-    CTE_GRUPO(TInfNFeCollection, infNFe)
-    CTE_GRUPO(TinfDocAntCollection, infdocAnt)
+    DFE_GRUPO(TCompCollection, Comp)
+    DFE_GRUPO(dfe::TIBSCBS, IBSCBS)
+    DFE_GRUPO(TInfNFeCollection, infNFe)
+    DFE_GRUPO(TinfDocAntCollection, infdocAnt)
 };
 using TdetCollection = TListaCTe<TdetCollectionItem>;
 
 class TinfModal {
 public:
-    CTE_GRUPO(TRodo, rodo)
-    CTE_GRUPO(TAereo, aereo)
-    CTE_GRUPO(TAquav, aquav)
+    DFE_GRUPO(TRodo, rodo)
+    DFE_GRUPO(TAereo, aereo)
+    DFE_GRUPO(TAquav, aquav)
 };
 
 class Ttotal {
 public:
     Currency vTPrest, vTPrestLiq, vTRec;
-    CTE_GRUPO(dfe::TIBSCBSTot, IBSCBSTot)
+    DFE_GRUPO(dfe::TIBSCBSTot, IBSCBSTot)
 };
 
 }  // namespace transport::cte

@@ -14,41 +14,32 @@ namespace transport::cte {
 
 using dfe::TCSTIcms;
 
-struct TCST00 {
+// The situation every variant carries.
+struct TCSTDoICMS {
     TCSTIcms CST = TCSTIcms::cstVazio;
+};
+// The relieved ICMS and the benefit code of the variants that may carry them.
+struct TDesoneracaoICMS {
+    double vICMSDeson = 0;
+    QString cBenef;
+};
+struct TCST00 : TCSTDoICMS {
     Currency vBC, pICMS, vICMS;
 };
-struct TCST20 {
-    TCSTIcms CST = TCSTIcms::cstVazio;
+struct TCST20 : TCSTDoICMS, TDesoneracaoICMS {
     Currency pRedBC, vBC, pICMS, vICMS;
-    double vICMSDeson = 0;
-    QString cBenef;
 };
-struct TCST45 {
-    TCSTIcms CST = TCSTIcms::cstVazio;
-    double vICMSDeson = 0;
-    QString cBenef;
-};
-struct TCST60 {
-    TCSTIcms CST = TCSTIcms::cstVazio;
+struct TCST45 : TCSTDoICMS, TDesoneracaoICMS {};
+struct TCST60 : TCSTDoICMS, TDesoneracaoICMS {
     Currency vBCSTRet, vICMSSTRet, pICMSSTRet, vCred;
-    double vICMSDeson = 0;
-    QString cBenef;
 };
-struct TCST90 {
-    TCSTIcms CST = TCSTIcms::cstVazio;
+struct TCST90 : TCSTDoICMS, TDesoneracaoICMS {
     Currency pRedBC, vBC, pICMS, vICMS, vCred;
-    double vICMSDeson = 0;
-    QString cBenef;
 };
-struct TICMSOutraUF {
-    TCSTIcms CST = TCSTIcms::cstVazio;
+struct TICMSOutraUF : TCSTDoICMS, TDesoneracaoICMS {
     Currency pRedBCOutraUF, vBCOutraUF, pICMSOutraUF, vICMSOutraUF;
-    double vICMSDeson = 0;
-    QString cBenef;
 };
-struct TICMSSN {
-    TCSTIcms CST = TCSTIcms::cstVazio;
+struct TICMSSN : TCSTDoICMS {
     int indSN = 0;
 };
 // ICMS of a payment made in advance, due at the future supply.
@@ -59,14 +50,14 @@ struct TgICMSPrevistoPagtoAntecip {
 class TICMS {
 public:
     TCSTIcms SituTrib = TCSTIcms::cstVazio;
-    CTE_GRUPO(TCST00, ICMS00)
-    CTE_GRUPO(TCST20, ICMS20)
-    CTE_GRUPO(TCST45, ICMS45)
-    CTE_GRUPO(TCST60, ICMS60)
-    CTE_GRUPO(TCST90, ICMS90)
-    CTE_GRUPO(TICMSOutraUF, ICMSOutraUF)
-    CTE_GRUPO(TICMSSN, ICMSSN)
-    CTE_GRUPO(TgICMSPrevistoPagtoAntecip, gICMSPrevistoPagtoAntecip)
+    DFE_GRUPO(TCST00, ICMS00)
+    DFE_GRUPO(TCST20, ICMS20)
+    DFE_GRUPO(TCST45, ICMS45)
+    DFE_GRUPO(TCST60, ICMS60)
+    DFE_GRUPO(TCST90, ICMS90)
+    DFE_GRUPO(TICMSOutraUF, ICMSOutraUF)
+    DFE_GRUPO(TICMSSN, ICMSSN)
+    DFE_GRUPO(TgICMSPrevistoPagtoAntecip, gICMSPrevistoPagtoAntecip)
 };
 
 // ICMS share of the state where an interstate service to a final consumer ends.
@@ -81,12 +72,12 @@ struct TinfTribFed {
 
 class TImp {
 public:
-    CTE_GRUPO(TICMS, ICMS)
+    DFE_GRUPO(TICMS, ICMS)
     Currency vTotTrib;
     QString infAdFisco;
-    CTE_GRUPO(TICMSUFFim, ICMSUFFim)
-    CTE_GRUPO(TinfTribFed, infTribFed)
-    CTE_GRUPO(dfe::TIBSCBS, IBSCBS)
+    DFE_GRUPO(TICMSUFFim, ICMSUFFim)
+    DFE_GRUPO(TinfTribFed, infTribFed)
+    DFE_GRUPO(dfe::TIBSCBS, IBSCBS)
     double vTotDFe = 0;
 };
 

@@ -27,7 +27,7 @@ public:
     QString serie;
     int nOcc = 0;
     TDateTime dEmi = 0;
-    CTE_GRUPO(TEmiOCC, emiOcc)
+    DFE_GRUPO(TEmiOCC, emiOcc)
 };
 using TOccCollection = TListaCTe<TOccCollectionItem>;
 
@@ -38,34 +38,23 @@ struct TValePedCollectionItem {
 using TValePedCollection = TListaCTe<TValePedCollectionItem>;
 
 // Owner of a vehicle that is not the carrier's.
-struct TProp {
-    QString CNPJCPF, RNTRC, xNome, IE, UF;
-    TtpProp tpProp = TtpProp::tpTACAgregado;
-};
-class TVeicCollectionItem {
+using TProp = documento::TProprietarioVeiculo;
+class TVeicCollectionItem : public documento::TIdentificacaoVeiculo {
 public:
-    QString cInt, RENAVAM, placa;
-    int tara = 0;
-    int capKG = 0;
-    int capM3 = 0;
     TTipoPropriedade tpProp = TTipoPropriedade::tpProprio;
     TTipoVeiculo tpVeic = TTipoVeiculo::tvTracao;
     TTipoRodado tpRod = TTipoRodado::trNaoAplicavel;
     TTipoCarroceria tpCar = TTipoCarroceria::tcNaoAplicavel;
     QString UF;
-    CTE_GRUPO(TProp, Prop)
+    DFE_GRUPO(TProp, Prop)
 };
 using TVeicCollection = TListaCTe<TVeicCollectionItem>;
 
 // A seal (of the road modal, of a container, of a transport or cargo unit).
-struct TLacreCollectionItem {
-    QString nLacre;
-};
+using TLacreCollectionItem = documento::TLacre;
 using TLacreCollection = TListaCTe<TLacreCollectionItem>;
 
-struct TMotoCollectionItem {
-    QString xNome, CPF;
-};
+using TMotoCollectionItem = documento::TCondutor;
 using TMotoCollection = TListaCTe<TMotoCollectionItem>;
 
 class TRodo {
@@ -74,11 +63,11 @@ public:
     TDateTime dPrev = 0;
     TLotacao lota = TLotacao::ltNao;
     QString CIOT;
-    CTE_GRUPO(TOccCollection, occ)
-    CTE_GRUPO(TValePedCollection, valePed)
-    CTE_GRUPO(TVeicCollection, veic)
-    CTE_GRUPO(TLacreCollection, lacRodo)
-    CTE_GRUPO(TMotoCollection, moto)
+    DFE_GRUPO(TOccCollection, occ)
+    DFE_GRUPO(TValePedCollection, valePed)
+    DFE_GRUPO(TVeicCollection, veic)
+    DFE_GRUPO(TLacreCollection, lacRodo)
+    DFE_GRUPO(TMotoCollection, moto)
 };
 
 // ---- road of the CT-e OS ----
@@ -90,7 +79,7 @@ struct TPropOS {
 class TVeicOS {
 public:
     QString placa, RENAVAM;
-    CTE_GRUPO(TPropOS, prop)
+    DFE_GRUPO(TPropOS, prop)
     QString UF;
 };
 struct TinfFretamento {
@@ -100,8 +89,8 @@ struct TinfFretamento {
 class TRodoOS {
 public:
     QString TAF, NroRegEstadual;
-    CTE_GRUPO(TVeicOS, veic)
-    CTE_GRUPO(TinfFretamento, infFretamento)
+    DFE_GRUPO(TVeicOS, veic)
+    DFE_GRUPO(TinfFretamento, infFretamento)
 };
 
 // ---- air ----
@@ -117,7 +106,7 @@ using TpInfManuCollection = TListaCTe<TpInfManuCollectionItem>;
 class TNatCarga {
 public:
     QString xDime;
-    CTE_GRUPO(TpInfManuCollection, cinfManu)
+    DFE_GRUPO(TpInfManuCollection, cinfManu)
     QString cIMP;
 };
 
@@ -134,9 +123,9 @@ public:
     QString nOCA;
     TDateTime dPrevAereo = 0;
     QString xLAgEmi, IdT;
-    CTE_GRUPO(TTarifa, tarifa)
-    CTE_GRUPO(TNatCarga, natCarga)
-    CTE_GRUPO(TPeriCollection, peri)
+    DFE_GRUPO(TTarifa, tarifa)
+    DFE_GRUPO(TNatCarga, natCarga)
+    DFE_GRUPO(TPeriCollection, peri)
 };
 
 // ---- waterway ----
@@ -160,14 +149,14 @@ using TInfNFeAquavCollection = TListaCTe<TInfNFeAquavCollectionItem>;
 // Documents carried in a container.
 class TInfDocAquav {
 public:
-    CTE_GRUPO(TInfNFAquavCollection, infNF)
-    CTE_GRUPO(TInfNFeAquavCollection, infNFe)
+    DFE_GRUPO(TInfNFAquavCollection, infNF)
+    DFE_GRUPO(TInfNFeAquavCollection, infNFe)
 };
 class TdetContCollectionItem {
 public:
     QString nCont;
-    CTE_GRUPO(TLacreCollection, Lacre)
-    CTE_GRUPO(TInfDocAquav, infDoc)
+    DFE_GRUPO(TLacreCollection, Lacre)
+    DFE_GRUPO(TInfDocAquav, infDoc)
 };
 using TdetContCollection = TListaCTe<TdetContCollectionItem>;
 
@@ -176,13 +165,13 @@ public:
     Currency vPrest;
     Currency vAFRMM;
     QString nBooking, nCtrl, xNavio;
-    CTE_GRUPO(TBalsaCollection, balsa)
+    DFE_GRUPO(TBalsaCollection, balsa)
     QString nViag;
     TDirecao direc = TDirecao::drNorte;
     QString prtEmb, prtTrans, prtDest;
     TTipoNavegacao tpNav = TTipoNavegacao::tnInterior;
     QString irin;
-    CTE_GRUPO(TdetContCollection, detCont)
+    DFE_GRUPO(TdetContCollection, detCont)
 };
 
 // ---- railway ----
@@ -203,7 +192,7 @@ struct TEnderFerro {
 class TFerroEnvCollectionItem {
 public:
     QString CNPJ, cInt, IE, xNome;
-    CTE_GRUPO(TEnderFerro, enderFerro)
+    DFE_GRUPO(TEnderFerro, enderFerro)
 };
 using TFerroEnvCollection = TListaCTe<TFerroEnvCollectionItem>;
 struct TDetVagCollectionItem {
@@ -218,11 +207,11 @@ using TDetVagCollection = TListaCTe<TDetVagCollectionItem>;
 class TFerrov {
 public:
     TTipoTrafego tpTraf = TTipoTrafego::ttProprio;
-    CTE_GRUPO(TTrafMut, trafMut)
+    DFE_GRUPO(TTrafMut, trafMut)
     QString fluxo, idTrem;
     Currency vFrete;
-    CTE_GRUPO(TFerroEnvCollection, ferroEnv)
-    CTE_GRUPO(TDetVagCollection, detVag)
+    DFE_GRUPO(TFerroEnvCollection, ferroEnv)
+    DFE_GRUPO(TDetVagCollection, detVag)
 };
 
 // ---- pipeline and multimodal ----

@@ -31,7 +31,7 @@ class TInfCarga {
 public:
     Currency vCarga;
     QString proPred, xOutCat;
-    CTE_GRUPO(TInfQCollection, infQ)
+    DFE_GRUPO(TInfQCollection, infQ)
     Currency vCargaAverb;
 };
 
@@ -41,7 +41,7 @@ class TinfUnidCargaCollectionItem {
 public:
     TUnidCarga tpUnidCarga = TUnidCarga::ucContainer;
     QString idUnidCarga;
-    CTE_GRUPO(TLacreCollection, lacUnidCarga)
+    DFE_GRUPO(TLacreCollection, lacUnidCarga)
     double qtdRat = 0;
 };
 using TinfUnidCargaCollection = TListaCTe<TinfUnidCargaCollectionItem>;
@@ -50,14 +50,22 @@ class TinfUnidTranspCollectionItem {
 public:
     TUnidTransp tpUnidTransp = TUnidTransp::utRodoTracao;
     QString idUnidTransp;
-    CTE_GRUPO(TLacreCollection, lacUnidTransp)
-    CTE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
+    DFE_GRUPO(TLacreCollection, lacUnidTransp)
+    DFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
     double qtdRat = 0;
 };
 using TinfUnidTranspCollection = TListaCTe<TinfUnidTranspCollectionItem>;
 
+// What a carried document gives of its delivery: the expected date and the units it travels in.
+class TEntregaDoDocumento {
+public:
+    TDateTime dPrev = 0;
+    DFE_GRUPO(TinfUnidTranspCollection, infUnidTransp)
+    DFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
+};
+
 // Paper invoice.
-class TInfNFCollectionItem {
+class TInfNFCollectionItem : public TEntregaDoDocumento {
 public:
     QString nRoma, nPed;
     TModeloNF modelo = TModeloNF::moNF011AAvulsa;
@@ -67,32 +75,23 @@ public:
     int nCFOP = 0;
     Currency nPeso;
     QString PIN;
-    TDateTime dPrev = 0;
-    CTE_GRUPO(TinfUnidTranspCollection, infUnidTransp)
-    CTE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
 };
 using TInfNFCollection = TListaCTe<TInfNFCollectionItem>;
 
 // NF-e by key (also the NF-e of a simplified-CT-e entry).
-class TInfNFeCollectionItem {
+class TInfNFeCollectionItem : public TEntregaDoDocumento {
 public:
     QString chave, PIN;
-    TDateTime dPrev = 0;
-    CTE_GRUPO(TinfUnidTranspCollection, infUnidTransp)
-    CTE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
 };
 using TInfNFeCollection = TListaCTe<TInfNFeCollectionItem>;
 
 // Another document.
-class TInfOutrosCollectionItem {
+class TInfOutrosCollectionItem : public TEntregaDoDocumento {
 public:
     TTipoDocumento tpDoc = TTipoDocumento::tdDeclaracao;
     QString descOutros, nDoc;
     TDateTime dEmi = 0;
     Currency vDocFisc;
-    TDateTime dPrev = 0;
-    CTE_GRUPO(TinfUnidTranspCollection, infUnidTransp)
-    CTE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
 };
 using TInfOutrosCollection = TListaCTe<TInfOutrosCollectionItem>;
 
@@ -104,10 +103,10 @@ using TInfDCeCollection = TListaCTe<TInfDCeCollectionItem>;
 
 class TInfDoc {
 public:
-    CTE_GRUPO(TInfNFCollection, infNF)
-    CTE_GRUPO(TInfNFeCollection, infNFe)
-    CTE_GRUPO(TInfOutrosCollection, infOutros)
-    CTE_GRUPO(TInfDCeCollection, infDCe)
+    DFE_GRUPO(TInfNFCollection, infNF)
+    DFE_GRUPO(TInfNFeCollection, infNFe)
+    DFE_GRUPO(TInfOutrosCollection, infOutros)
+    DFE_GRUPO(TInfDCeCollection, infDCe)
 };
 
 // ---- previous transport documents ----
@@ -125,21 +124,21 @@ using TIdDocAntEleCollection = TListaCTe<TIdDocAntEleCollectionItem>;
 
 class TIdDocAntCollectionItem {
 public:
-    CTE_GRUPO(TIdDocAntPapCollection, idDocAntPap)
-    CTE_GRUPO(TIdDocAntEleCollection, idDocAntEle)
+    DFE_GRUPO(TIdDocAntPapCollection, idDocAntPap)
+    DFE_GRUPO(TIdDocAntEleCollection, idDocAntEle)
 };
 using TIdDocAntCollection = TListaCTe<TIdDocAntCollectionItem>;
 
 class TEmiDocAntCollectionItem {
 public:
     QString CNPJCPF, IE, UF, xNome;
-    CTE_GRUPO(TIdDocAntCollection, idDocAnt)
+    DFE_GRUPO(TIdDocAntCollection, idDocAnt)
 };
 using TEmiDocAntCollection = TListaCTe<TEmiDocAntCollectionItem>;
 
 class TDocAnt {
 public:
-    CTE_GRUPO(TEmiDocAntCollection, emiDocAnt)
+    DFE_GRUPO(TEmiDocAntCollection, emiDocAnt)
 };
 
 // ---- insurance, billing, substitution ----
@@ -164,8 +163,8 @@ using TDupCollection = TListaCTe<TDupCollectionItem>;
 
 class TCobr {
 public:
-    CTE_GRUPO(TFat, fat)
-    CTE_GRUPO(TDupCollection, dup)
+    DFE_GRUPO(TFat, fat)
+    DFE_GRUPO(TDupCollection, dup)
 };
 
 // Paper document issued by the taker.
@@ -180,7 +179,7 @@ struct TRefNF {
 class TTomaICMS {
 public:
     QString refNFe;
-    CTE_GRUPO(TRefNF, refNF)
+    DFE_GRUPO(TRefNF, refNF)
     QString refCte;
 };
 struct TTomaNaoICMS {
@@ -190,8 +189,8 @@ struct TTomaNaoICMS {
 class TInfCteSub {
 public:
     QString chCte, refCteAnu;
-    CTE_GRUPO(TTomaICMS, tomaICMS)
-    CTE_GRUPO(TTomaNaoICMS, tomaNaoICMS)
+    DFE_GRUPO(TTomaICMS, tomaICMS)
+    DFE_GRUPO(TTomaNaoICMS, tomaNaoICMS)
     dfe::TIndicador indAlteraToma = dfe::TIndicador::tiNao;
 };
 
@@ -207,7 +206,7 @@ struct TInfCTeMultimodalCollectionItem {
 using TInfCTeMultimodalCollection = TListaCTe<TInfCTeMultimodalCollectionItem>;
 class TInfServVinc {
 public:
-    CTE_GRUPO(TInfCTeMultimodalCollection, infCTeMultimodal)
+    DFE_GRUPO(TInfCTeMultimodalCollection, infCTeMultimodal)
 };
 
 // Service of the CT-e OS.
@@ -226,16 +225,12 @@ struct TinfDocRefCollectionItem {
 using TinfDocRefCollection = TListaCTe<TinfDocRefCollectionItem>;
 
 // GTV-e referred to by a CT-e OS of value transport.
-struct TinfGTVeCompCollectionItem {
-    TtpComp tpComp = TtpComp::tcCustodia;
-    Currency vComp;
-    QString xComp;
-};
+using TinfGTVeCompCollectionItem = documento::TComponenteValor<TtpComp, TtpComp::tcCustodia>;
 using TinfGTVeCompCollection = TListaCTe<TinfGTVeCompCollectionItem>;
 class TinfGTVeCollectionItem {
 public:
     QString chCTe;
-    CTE_GRUPO(TinfGTVeCompCollection, Comp)
+    DFE_GRUPO(TinfGTVeCompCollection, Comp)
 };
 using TinfGTVeCollection = TListaCTe<TinfGTVeCollectionItem>;
 
@@ -249,26 +244,26 @@ using TVeicNovosCollection = TListaCTe<TVeicNovosCollectionItem>;
 // The groups of the normal CT-e and of the CT-e OS (infCTeNorm).
 class TInfCTeNorm {
 public:
-    CTE_GRUPO(TInfCarga, infCarga)
-    CTE_GRUPO(TInfDoc, infDoc)
-    CTE_GRUPO(TDocAnt, docAnt)
-    CTE_GRUPO(TSegCollection, seg)
-    CTE_GRUPO(TRodo, rodo)
-    CTE_GRUPO(TRodoOS, rodoOS)
-    CTE_GRUPO(TAereo, aereo)
-    CTE_GRUPO(TAquav, aquav)
-    CTE_GRUPO(TFerrov, ferrov)
-    CTE_GRUPO(TDuto, duto)
-    CTE_GRUPO(TMultimodal, multimodal)
-    CTE_GRUPO(TPeriCollection, peri)
-    CTE_GRUPO(TVeicNovosCollection, veicNovos)
-    CTE_GRUPO(TCobr, cobr)
-    CTE_GRUPO(TInfCteSub, infCteSub)
-    CTE_GRUPO(TInfGlobalizado, infGlobalizado)
-    CTE_GRUPO(TInfServVinc, infServVinc)
-    CTE_GRUPO(TinfDocRefCollection, infDocRef)
-    CTE_GRUPO(TInfServico, infServico)
-    CTE_GRUPO(TinfGTVeCollection, infGTVe)
+    DFE_GRUPO(TInfCarga, infCarga)
+    DFE_GRUPO(TInfDoc, infDoc)
+    DFE_GRUPO(TDocAnt, docAnt)
+    DFE_GRUPO(TSegCollection, seg)
+    DFE_GRUPO(TRodo, rodo)
+    DFE_GRUPO(TRodoOS, rodoOS)
+    DFE_GRUPO(TAereo, aereo)
+    DFE_GRUPO(TAquav, aquav)
+    DFE_GRUPO(TFerrov, ferrov)
+    DFE_GRUPO(TDuto, duto)
+    DFE_GRUPO(TMultimodal, multimodal)
+    DFE_GRUPO(TPeriCollection, peri)
+    DFE_GRUPO(TVeicNovosCollection, veicNovos)
+    DFE_GRUPO(TCobr, cobr)
+    DFE_GRUPO(TInfCteSub, infCteSub)
+    DFE_GRUPO(TInfGlobalizado, infGlobalizado)
+    DFE_GRUPO(TInfServVinc, infServVinc)
+    DFE_GRUPO(TinfDocRefCollection, infDocRef)
+    DFE_GRUPO(TInfServico, infServico)
+    DFE_GRUPO(TinfGTVeCollection, infGTVe)
     QString refCTeCanc;
 };
 

@@ -1,32 +1,14 @@
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
 
-#include "dfe/codes/core/tabela_codigos.h"
-
 namespace transport::mdfe {
 
 namespace {
 
 using dfe::TTabelaCodigos;
 
-#define MDFE_LINHA(m, codigo, texto) {static_cast<int>(E::m), codigo, texto},
-#define MDFE_TABELA(Type)                                                   \
-    const TTabelaCodigos& Tabela##Type() {                                  \
-        using E = Type;                                                     \
-        static const TTabelaCodigos tabela({MDFE_LIST_##Type(MDFE_LINHA)}); \
-        return tabela;                                                      \
-    }
-
-MDFE_TABELA(TVersaoMDFe)
-MDFE_TABELA(TTpEmitenteMDFe)
-MDFE_TABELA(TModalMDFe)
-MDFE_TABELA(TTransportadorMDFe)
-MDFE_TABELA(TRspSegMDFe)
-MDFE_TABELA(TCarga)
-MDFE_TABELA(TIndPag)
-MDFE_TABELA(TComp)
-MDFE_TABELA(TtpValePed)
-MDFE_TABELA(TcategCombVeic)
-MDFE_TABELA(TtpAntecip)
+DOC_TRANSP_TABELA(TVersaoMDFe, MDFE_LIST_TVersaoMDFe)
+#define MDFE_TABELA(Type, ToStr, StrTo) DOC_TRANSP_TABELA(Type, MDFE_LIST_##Type)
+MDFE_CODIGOS(MDFE_TABELA)
 
 // indAltoDesemp has a table of its own over the core's indicator.
 const TTabelaCodigos& TabelaTIndicador() {
@@ -39,42 +21,17 @@ const TTabelaCodigos& TabelaTIndicador() {
 
 }  // namespace
 
-#define MDFE_DEFINE_LOOKUP(Type, ToStr, StrTo)                 \
-    QString ToStr(Type value) {                                \
-        return Tabela##Type().Codigo(static_cast<int>(value)); \
-    }                                                          \
-    Type StrTo(bool& ok, const QString& s) {                   \
-        return static_cast<Type>(Tabela##Type().Valor(ok, s)); \
-    }
+MDFE_CODIGOS(DOC_TRANSP_DEFINIR_LOOKUP)
+DOC_TRANSP_DEFINIR_LOOKUP(TIndicador, IndAltoDesempToStr, StrToIndAltoDesemp)
 
-MDFE_DEFINE_LOOKUP(TTpEmitenteMDFe, TpEmitenteToStr, StrToTpEmitente)
-MDFE_DEFINE_LOOKUP(TModalMDFe, ModalToStr, StrToModal)
-MDFE_DEFINE_LOOKUP(TTransportadorMDFe, TransportadorToStr, StrToTransportador)
-MDFE_DEFINE_LOOKUP(TRspSegMDFe, RspSegToStr, StrToRspSeg)
-MDFE_DEFINE_LOOKUP(TCarga, CargaToStr, StrToCarga)
-MDFE_DEFINE_LOOKUP(TIndPag, IndPagToStr, StrToIndPag)
-MDFE_DEFINE_LOOKUP(TComp, CompToStr, StrToComp)
-MDFE_DEFINE_LOOKUP(TtpValePed, tpValePedToStr, StrTotpValePed)
-MDFE_DEFINE_LOOKUP(TcategCombVeic, categCombVeicToStr, StrTocategCombVeic)
-MDFE_DEFINE_LOOKUP(TtpAntecip, tpAntecipToStr, StrTotpAntecip)
-MDFE_DEFINE_LOOKUP(TIndicador, IndAltoDesempToStr, StrToIndAltoDesemp)
-
-QString RspSegToTexto(TRspSegMDFe value) {
-    return TabelaTRspSegMDFe().Texto(static_cast<int>(value));
-}
+DOC_TRANSP_DEFINIR_TEXTO(TRspSegMDFe, RspSegToTexto)
 
 QString VersaoMDFeToStr(TVersaoMDFe value) {
     return TabelaTVersaoMDFe().Codigo(static_cast<int>(value));
 }
 
 double VersaoMDFeToDbl(TVersaoMDFe value) {
-    switch (value) {
-        case TVersaoMDFe::ve100:
-            return 1;
-        case TVersaoMDFe::ve300:
-            return 3;
-    }
-    return 0;
+    return documento::NumeroDaVersao(VersaoMDFeToStr(value), 0);
 }
 
 TVersaoMDFe DblToVersaoMDFe(bool& ok, double value) {

@@ -4,19 +4,20 @@
 #include <cstdint>
 
 #include "dfe/codes/core/conversao.h"
+#include "transport/shared/documento/core/documento_transporte_codigos.h"
 
-// The MDF-e's coded fields: each enumeration is one byte, its ordinal its position in the list
-// below, and each list gives (member, XML code, printed text; empty where the field has no
-// printed text). Every pair is a lookup: code to value compares ignoring case, first equal code
-// wins (ok true), else the first member with ok false; value to code or text takes the last
-// entry of the member, empty when there is none; nothing raises. The enumerations the MDF-e
-// shares with the other documents (TIndicador, TUnidTransp, TUnidMed, TTipoNavegacao, ...) are
-// the core's.
+// The MDF-e's coded fields, built as the transport documents' coded enumerations are
+// (documento_transporte_codigos.h): each list below gives (member, XML code, printed text; empty
+// where the field has no printed text), and MDFE_CODIGOS names each type with its conversions,
+// every pair of the lookup family (nothing raises). The enumerations the MDF-e shares with the
+// other documents (TIndicador, TUnidTransp, TUnidMed, TTipoNavegacao, ...) are the core's.
 
 namespace transport::mdfe {
 
 using dfe::TIndicador;
 
+// The formatter settles on no single layout for these lists: they stay as they are written.
+// clang-format off
 #define MDFE_LIST_TVersaoMDFe(X) X(ve100, "1.00", "") X(ve300, "3.00", "")
 #define MDFE_LIST_TTpEmitenteMDFe(X) \
     X(teTransportadora, "1", "") X(teTranspCargaPropria, "2", "") X(teTranspCTeGlobalizado, "3", "")
@@ -55,22 +56,25 @@ using dfe::TIndicador;
     X(taNenhum, "", "")               \
     X(taNaoPermiteAntecipar, "0", "") \
     X(taPermiteAntecipar, "1", "") X(taPermiteAnteciparComConfirmacao, "2", "")
+// clang-format on
 
-#define MDFE_ENUM_MEMBER(m, codigo, texto) m,
-#define MDFE_DECLARE_ENUM(Type) \
-    enum class Type : std::uint8_t { MDFE_LIST_##Type(MDFE_ENUM_MEMBER) };
+// Every coded type with its writer and reader (the versions have a table and no pair of their
+// own).
+#define MDFE_CODIGOS(L)                                           \
+    L(TTpEmitenteMDFe, TpEmitenteToStr, StrToTpEmitente)          \
+    L(TModalMDFe, ModalToStr, StrToModal)                         \
+    L(TTransportadorMDFe, TransportadorToStr, StrToTransportador) \
+    L(TRspSegMDFe, RspSegToStr, StrToRspSeg)                      \
+    L(TCarga, CargaToStr, StrToCarga)                             \
+    L(TIndPag, IndPagToStr, StrToIndPag)                          \
+    L(TComp, CompToStr, StrToComp)                                \
+    L(TtpValePed, tpValePedToStr, StrTotpValePed)                 \
+    L(TcategCombVeic, categCombVeicToStr, StrTocategCombVeic)     \
+    L(TtpAntecip, tpAntecipToStr, StrTotpAntecip)
 
-MDFE_DECLARE_ENUM(TVersaoMDFe)
-MDFE_DECLARE_ENUM(TTpEmitenteMDFe)
-MDFE_DECLARE_ENUM(TModalMDFe)
-MDFE_DECLARE_ENUM(TTransportadorMDFe)
-MDFE_DECLARE_ENUM(TRspSegMDFe)
-MDFE_DECLARE_ENUM(TCarga)
-MDFE_DECLARE_ENUM(TIndPag)
-MDFE_DECLARE_ENUM(TComp)
-MDFE_DECLARE_ENUM(TtpValePed)
-MDFE_DECLARE_ENUM(TcategCombVeic)
-MDFE_DECLARE_ENUM(TtpAntecip)
+DOC_TRANSP_ENUM(TVersaoMDFe, MDFE_LIST_TVersaoMDFe)
+#define MDFE_ENUM(Type, ToStr, StrTo) DOC_TRANSP_ENUM(Type, MDFE_LIST_##Type)
+MDFE_CODIGOS(MDFE_ENUM)
 
 // State of the MDF-e component; no code.
 enum class TStatusFxMDFe : std::uint8_t {
@@ -86,22 +90,9 @@ enum class TStatusFxMDFe : std::uint8_t {
     stMDFeEnvioWebService
 };
 
-#define MDFE_DECLARE_LOOKUP(Type, ToStr, StrTo) \
-    QString ToStr(Type value);                  \
-    Type StrTo(bool& ok, const QString& s);
-
-MDFE_DECLARE_LOOKUP(TTpEmitenteMDFe, TpEmitenteToStr, StrToTpEmitente)
-MDFE_DECLARE_LOOKUP(TModalMDFe, ModalToStr, StrToModal)
-MDFE_DECLARE_LOOKUP(TTransportadorMDFe, TransportadorToStr, StrToTransportador)
-MDFE_DECLARE_LOOKUP(TRspSegMDFe, RspSegToStr, StrToRspSeg)
-MDFE_DECLARE_LOOKUP(TCarga, CargaToStr, StrToCarga)
-MDFE_DECLARE_LOOKUP(TIndPag, IndPagToStr, StrToIndPag)
-MDFE_DECLARE_LOOKUP(TComp, CompToStr, StrToComp)
-MDFE_DECLARE_LOOKUP(TtpValePed, tpValePedToStr, StrTotpValePed)
-MDFE_DECLARE_LOOKUP(TcategCombVeic, categCombVeicToStr, StrTocategCombVeic)
-MDFE_DECLARE_LOOKUP(TtpAntecip, tpAntecipToStr, StrTotpAntecip)
+MDFE_CODIGOS(DOC_TRANSP_DECLARAR_LOOKUP)
 // indAltoDesemp: "1" for tiSim, empty for tiNao; a miss (also "0") gives tiSim with ok false.
-MDFE_DECLARE_LOOKUP(TIndicador, IndAltoDesempToStr, StrToIndAltoDesemp)
+DOC_TRANSP_DECLARAR_LOOKUP(TIndicador, IndAltoDesempToStr, StrToIndAltoDesemp)
 
 // The caption of the insurance party on the DAMDFE: "EMITENTE", "TOMADOR SERVICO".
 QString RspSegToTexto(TRspSegMDFe value);

@@ -1,9 +1,9 @@
 #include "transport/mdfe/library/conversions/core/eventos_mdfe.h"
 
 #include <array>
-#include <exception>
 
 #include "dfe/codes/core/textos_evento.h"
+#include "transport/shared/documento/core/documento_transporte_codigos.h"
 
 namespace transport::mdfe {
 
@@ -37,11 +37,7 @@ int cOrgaoEvento(int cOrgao, const QString& chMDFe) {
 }
 
 QString TipoEvento(TFxTipoEvento tipo) {
-    try {
-        return dfe::TipoEventoToStr(tipo);
-    } catch (const std::exception&) {
-        return QString();
-    }
+    return documento::CodigoDoTipoEvento(tipo);
 }
 
 QString DescEvento(TFxTipoEvento tipo) {

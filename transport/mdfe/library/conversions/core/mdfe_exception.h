@@ -1,13 +1,10 @@
 #pragma once
 
-#include "dfe/base/core/dfe_exception.h"
+#include "transport/shared/documento/core/documento_transporte_excecao.h"
 
 namespace transport::mdfe {
 
-// Failures of the MDF-e library's own checks; the message goes through unchanged.
-class EFxMDFeException : public dfe::EFxDFeException {
-public:
-    using dfe::EFxDFeException::EFxDFeException;
-};
+// Failures of the MDF-e library's own checks.
+using EFxMDFeException = documento::EFxDocumentoTransporteException<struct TFamiliaMDFe>;
 
 }  // namespace transport::mdfe

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "transport/mdfe/library/conversions/core/eventos_mdfe.h"
+#include "transport/testing/registro_eventos_teste.h"
 
 namespace transport::mdfe {
 namespace {
@@ -103,14 +104,12 @@ TEST(EventosMDFe, EveryEventCodeAndTheRegistry) {
 
     RegistrarConversoesMDFe();
     RegistrarConversoesMDFe();
-    ok = false;
-    EXPECT_EQ(dfe::StrToTpEventoDFe(ok, "110112", "MDFe"), TFxTipoEvento::teEncerramento);
-    EXPECT_TRUE(ok);
-    // 110117 is the MDF-e's service confirmation, not the excess baggage of other kinds.
-    EXPECT_EQ(dfe::StrToTpEventoDFe(ok, "110117", "MDFe"), TFxTipoEvento::teConfirmaServMDFe);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(dfe::StrToTpEventoDFe(ok, "aaa", "MDFe"), TFxTipoEvento::teNaoMapeado);
-    EXPECT_FALSE(ok);
+    teste::ConferirLeiturasDoNucleo({
+        {"110112", "MDFe", TFxTipoEvento::teEncerramento, true},
+        // 110117 is the MDF-e's service confirmation, not the excess baggage of other kinds.
+        {"110117", "MDFe", TFxTipoEvento::teConfirmaServMDFe, true},
+        {"aaa", "MDFe", TFxTipoEvento::teNaoMapeado, false},
+    });
 }
 
 TEST(EventosMDFe, TheOrganFallsBackToTheStateOfTheKey) {

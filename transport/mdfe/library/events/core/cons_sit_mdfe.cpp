@@ -38,9 +38,8 @@ QString TConsMDFeNaoEnc::GerarXML() const {
 }
 
 TRetConsSitMDFe::TRetConsSitMDFe(const QString& versao)
-    : protMDFe(versao,
-               QStringLiteral("xmlns=\"") + QString::fromLatin1(kNameSpaceMDFe) + QLatin1Char('"'),
-               QStringLiteral("mdfeProc"), QStringLiteral("MDFe")) {}
+    : protMDFe(eventos::ProtocoloDaSituacao<dfe::TProcDFe>(versao, kNameSpaceMDFe, "mdfeProc",
+                                                           "MDFe")) {}
 
 bool TRetConsSitMDFe::LerXml() {
     return LerResposta(XmlRetorno, [&](const TFxXmlNode& raiz) {
@@ -57,16 +56,10 @@ bool TRetConsSitMDFe::LerXml() {
         // The layout puts it after the events, as a child of the answer.
         if (comProtocolo)
             LerInfraSA(Filho(&raiz, "procInfraSA"), procInfraSA);
-        procEventoMDFe.Clear();
-        for (const TFxXmlNode* p :
-             raiz.Childrens().FindAllAnyNs(QStringLiteral("procEventoMDFe"))) {
-            TRetEventoMDFe& r = procEventoMDFe.New().RetEventoMDFe;
-            // The event inherits the answer's namespace: its text alone declares it again.
-            r.XmlRetorno = eventos::ComNamespaceHerdado(p->OuterXml(), "procEventoMDFe",
-                                                        "http://www.portalfiscal.inf.br/mdfe");
-            r.XML = r.XmlRetorno;
-            r.LerXml();
-        }
+        // Each event inherits the answer's namespace: its text alone declares it again.
+        eventos::LerEventosProcessados(raiz, procEventoMDFe,
+                                       &TRetEventoMDFeCollectionItem::RetEventoMDFe,
+                                       "procEventoMDFe", kNameSpaceMDFe);
     });
 }
 

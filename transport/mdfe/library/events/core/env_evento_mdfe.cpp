@@ -70,52 +70,33 @@ void TEventoMDFe::Limite(int quantidade, const char* tag) {
 bool TEventoMDFe::GerarXml() {
     TInfEventoCollectionItem& item = Evento.Items(0);
     TInfEvento& ev = item.InfEvento;
-    ListaDeAlertas().clear();
-    dfe::TFxXmlDocument& doc = Document();
-    doc.Clear();
-    TNo raiz = doc.CreateElement(QStringLiteral("eventoMDFe"), QString::fromLatin1(kNameSpaceMDFe));
-    raiz->SetAttribute(QStringLiteral("versao"), Versao);
-    TFxXmlNode* r = raiz.get();
-    doc.SetRoot(std::move(raiz));
-
-    ev.Id = QStringLiteral("ID") + ev.TipoEvento() + dfe::util::ExtrairChaveDoId(ev.chMDFe) +
-            QStringLiteral("%1").arg(ev.nSeqEvento, 2, 10, QLatin1Char('0'));
-    dfe::util::TCabecalhoEvento c;
-    c.Id = ev.Id;
-    c.cOrgao = ev.cOrgao();
-    c.tpAmb = ev.tpAmb;
-    c.autor = dfe::SomenteAlfanumericos(ev.CNPJCPF);
-    if (c.autor.isEmpty())
-        c.autor = dfe::util::ExtrairCNPJCPFChaveAcesso(ev.chMDFe);
-    // A CPF issuer's key carries the CPF behind three zeros.
-    const int serie = dfe::util::ExtrairSerieChaveAcesso(ev.chMDFe);
-    if (c.autor.size() == 14 && serie >= 910 && serie <= 969)
-        c.autor = c.autor.mid(3);
-    c.tagChave = "chMDFe";
-    c.chave = ev.chMDFe;
-    c.alertaChave = QStringLiteral("Chave de MDF-e inválida");
-    if (Versao == QLatin1String("3.00"))
-        c.dhEvento = eventos::DataHoraUF(ev.dhEvento, eventos::UFDoOrgao(c.cOrgao));
-    else
-        c.dhEvento = platform::base::TDateTimeToDateTime(ev.dhEvento)
-                         .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
-                         .left(25);
-    c.tpEvento = ev.TipoEvento();
-    c.nSeqEvento = ev.nSeqEvento;
-    TNo inf = dfe::util::GerarInfEvento(*this, c);
-    TNo det = CreateElement(QStringLiteral("detEvento"));
-    det->SetAttribute(QStringLiteral("versaoEvento"), Versao);
-    Gerar_Grupo(det.get(), ev);
-    inf->AppendChild(std::move(det));
-    r->AppendChild(std::move(inf));
-    if (!item.signature.URI.isEmpty())
-        r->AppendChild(GerarSignature(item.signature));
-
-    QString xml = QString::fromUtf8(doc.Xml());
-    xml.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    xml.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    xml.remove(QLatin1Char('\n'));
-    XmlEnvio = xml;
+    GerarRequisicao("eventoMDFe", kNameSpaceMDFe, item.signature, [&] {
+        ev.Id = QStringLiteral("ID") + ev.TipoEvento() + dfe::util::ExtrairChaveDoId(ev.chMDFe) +
+                QStringLiteral("%1").arg(ev.nSeqEvento, 2, 10, QLatin1Char('0'));
+        dfe::util::TCabecalhoEvento c;
+        c.Id = ev.Id;
+        c.cOrgao = ev.cOrgao();
+        c.tpAmb = ev.tpAmb;
+        c.autor = dfe::SomenteAlfanumericos(ev.CNPJCPF);
+        if (c.autor.isEmpty())
+            c.autor = dfe::util::ExtrairCNPJCPFChaveAcesso(ev.chMDFe);
+        // A CPF issuer's key carries the CPF behind three zeros.
+        const int serie = dfe::util::ExtrairSerieChaveAcesso(ev.chMDFe);
+        if (c.autor.size() == 14 && serie >= 910 && serie <= 969)
+            c.autor = c.autor.mid(3);
+        c.tagChave = "chMDFe";
+        c.chave = ev.chMDFe;
+        c.alertaChave = QStringLiteral("Chave de MDF-e inválida");
+        if (Versao == QLatin1String("3.00"))
+            c.dhEvento = eventos::DataHoraUF(ev.dhEvento, eventos::UFDoOrgao(c.cOrgao));
+        else
+            c.dhEvento = platform::base::TDateTimeToDateTime(ev.dhEvento)
+                             .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
+                             .left(25);
+        c.tpEvento = ev.TipoEvento();
+        c.nSeqEvento = ev.nSeqEvento;
+        return GerarInfEvento(c, [&](TFxXmlNode* det) { Gerar_Grupo(det, ev); });
+    });
     return true;
 }
 

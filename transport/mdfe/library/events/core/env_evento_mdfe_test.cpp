@@ -192,21 +192,16 @@ protected:
 
 TEST_F(EventoMDFeTest, GoldenRequestOfEveryKindValidatesSigned) {
     teste::AssinaturaEvento assinatura;
-    const QString ns = QString::fromLatin1(kNameSpaceMDFe);
     for (const CasoKind& c : Casos()) {
         SCOPED_TRACE(c.nome);
-        lote_.Evento.Clear();
-        c.preencher(Novo(c.tipo).detEvento);
-        const QString xml = Gerar();
+        const QString xml = GerarUnico(c.tipo, Chave(), c.preencher);
         EXPECT_EQ(
             xml.toStdString(),
             (Cabeca(c.codigo) + c.grupo + "</detEvento></infEvento></eventoMDFe>").toStdString());
         EXPECT_TRUE(lote_.ListaDeAlertas().isEmpty())
             << lote_.ListaDeAlertas().join('\n').toStdString();
-        const QString assinado = assinatura.Assinar(xml, "eventoMDFe", "infEvento");
-        EXPECT_TRUE(assinatura.Valida(assinado, "MDFE/3.0", "eventoMDFe_v3.00.xsd"));
-        EXPECT_TRUE(assinatura.ValidaGrupo(xml, c.elemento, ns, "MDFE/3.0", c.esquema));
-        EXPECT_TRUE(assinatura.Verifica(assinado, "infEvento"));
+        assinatura.ConferirAssinado(xml, "eventoMDFe", "MDFE/3.0", "eventoMDFe_v3.00.xsd",
+                                    c.elemento, QString::fromLatin1(kNameSpaceMDFe), c.esquema);
     }
 }
 

@@ -22,23 +22,23 @@ inline constexpr const char* kNameSpaceMDFe = "http://www.portalfiscal.inf.br/md
 
 class TMDFe {
 public:
-    MDFE_GRUPO(TinfMDFe, infMDFe)
-    MDFE_GRUPO(TIde, Ide)
+    DFE_GRUPO(TinfMDFe, infMDFe)
+    DFE_GRUPO(TIde, Ide)
     // "emit" is a word of Qt: the issuer is read as Emit().
-    MDFE_GRUPO(Temit, Emit)
-    MDFE_GRUPO(Trodo, rodo)
-    MDFE_GRUPO(Taereo, aereo)
-    MDFE_GRUPO(Taquav, aquav)
-    MDFE_GRUPO(Tferrov, ferrov)
-    MDFE_GRUPO(TinfDoc, infDoc)
-    MDFE_GRUPO(TSegCollection, seg)
-    MDFE_GRUPO(Ttot, tot)
-    MDFE_GRUPO(TlacresCollection, lacres)
-    MDFE_GRUPO(TautXMLCollection, autXML)
-    MDFE_GRUPO(TinfAdic, infAdic)
-    MDFE_GRUPO(TinfRespTec, infRespTec)
-    MDFE_GRUPO(TinfMDFeSupl, infMDFeSupl)
-    MDFE_GRUPO(TprodPred, prodPred)
+    DFE_GRUPO(Temit, Emit)
+    DFE_GRUPO(Trodo, rodo)
+    DFE_GRUPO(Taereo, aereo)
+    DFE_GRUPO(Taquav, aquav)
+    DFE_GRUPO(Tferrov, ferrov)
+    DFE_GRUPO(TinfDoc, infDoc)
+    DFE_GRUPO(TSegCollection, seg)
+    DFE_GRUPO(Ttot, tot)
+    DFE_GRUPO(TlacresCollection, lacres)
+    DFE_GRUPO(TautXMLCollection, autXML)
+    DFE_GRUPO(TinfAdic, infAdic)
+    DFE_GRUPO(TinfRespTec, infRespTec)
+    DFE_GRUPO(TinfMDFeSupl, infMDFeSupl)
+    DFE_GRUPO(TprodPred, prodPred)
 
 private:
     // The authorised manifest wrapped as mdfeProc.
@@ -50,7 +50,7 @@ private:
 public:
     dfe::TProcDFe& procMDFe() { return procMDFe_; }
     const dfe::TProcDFe& procMDFe() const { return procMDFe_; }
-    MDFE_GRUPO(dfe::TSignature, signature)
+    DFE_GRUPO(dfe::TSignature, signature)
 };
 
 }  // namespace transport::mdfe

@@ -19,7 +19,7 @@ using dfe::TUnidTransp;
 struct TinfUnidCargaCollectionItem {
     TUnidCarga tpUnidCarga = TUnidCarga::ucContainer;
     QString idUnidCarga;
-    MDFE_GRUPO(TlacresCollection, lacUnidCarga)
+    DFE_GRUPO(TlacresCollection, lacUnidCarga)
     Currency qtdRat;
 };
 using TinfUnidCargaCollection = TListaMDFe<TinfUnidCargaCollectionItem>;
@@ -28,8 +28,8 @@ class TinfUnidTranspCollectionItem {
 public:
     TUnidTransp tpUnidTransp = TUnidTransp::utRodoTracao;
     QString idUnidTransp;
-    MDFE_GRUPO(TlacresCollection, lacUnidTransp)
-    MDFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
+    DFE_GRUPO(TlacresCollection, lacUnidTransp)
+    DFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
     Currency qtdRat;
 };
 using TinfUnidTranspCTeCollection = TListaMDFe<TinfUnidTranspCollectionItem>;
@@ -53,11 +53,11 @@ class TinfCTeCollectionItem {
 public:
     QString chCTe, SegCodBarra;
     QString indReentrega;  // held as its XML text
-    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
-    MDFE_GRUPO(TPeriCTeCollection, peri)
-    MDFE_GRUPO(TinfEntregaParcial, infEntregaParcial)
+    DFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+    DFE_GRUPO(TPeriCTeCollection, peri)
+    DFE_GRUPO(TinfEntregaParcial, infEntregaParcial)
     TIndicadorEx indPrestacaoParcial = TIndicadorEx::tieNenhum;
-    MDFE_GRUPO(TinfNFePrestParcialCollection, infNFePrestParcial)
+    DFE_GRUPO(TinfNFePrestParcialCollection, infNFePrestParcial)
 };
 using TinfCTeCollection = TListaMDFe<TinfCTeCollectionItem>;
 
@@ -69,15 +69,15 @@ public:
     int subser = 0;
     TDateTime dEmi = 0;  // date only
     Currency vCarga;
-    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+    DFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
 };
 using TinfCTCollection = TListaMDFe<TinfCTCollectionItem>;
 
 class TinfNFeCollectionItem {
 public:
     QString chNFe, SegCodBarra, indReentrega;
-    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
-    MDFE_GRUPO(TPeriCTeCollection, peri)
+    DFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+    DFE_GRUPO(TPeriCTeCollection, peri)
 };
 using TinfNFeCollection = TListaMDFe<TinfNFeCollectionItem>;
 
@@ -90,7 +90,7 @@ public:
     TDateTime dEmi = 0;  // date only
     Currency vNF;
     int PIN = 0;
-    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+    DFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
 };
 using TinfNFCollection = TListaMDFe<TinfNFCollectionItem>;
 
@@ -98,8 +98,8 @@ using TinfNFCollection = TListaMDFe<TinfNFCollectionItem>;
 class TinfMDFeTranspCollectionItem {
 public:
     QString chMDFe, indReentrega;
-    MDFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
-    MDFE_GRUPO(TPeriCTeCollection, peri)
+    DFE_GRUPO(TinfUnidTranspCTeCollection, infUnidTransp)
+    DFE_GRUPO(TPeriCTeCollection, peri)
 };
 using TinfMDFeTranspCollection = TListaMDFe<TinfMDFeTranspCollectionItem>;
 
@@ -107,17 +107,17 @@ class TinfMunDescargaCollectionItem {
 public:
     int cMunDescarga = 0;
     QString xMunDescarga;
-    MDFE_GRUPO(TinfCTeCollection, infCTe)
-    MDFE_GRUPO(TinfCTCollection, infCT)
-    MDFE_GRUPO(TinfNFeCollection, infNFe)
-    MDFE_GRUPO(TinfNFCollection, infNF)
-    MDFE_GRUPO(TinfMDFeTranspCollection, infMDFeTransp)
+    DFE_GRUPO(TinfCTeCollection, infCTe)
+    DFE_GRUPO(TinfCTCollection, infCT)
+    DFE_GRUPO(TinfNFeCollection, infNFe)
+    DFE_GRUPO(TinfNFCollection, infNF)
+    DFE_GRUPO(TinfMDFeTranspCollection, infMDFeTransp)
 };
 using TinfMunDescargaCollection = TListaMDFe<TinfMunDescargaCollectionItem>;
 
 class TinfDoc {
 public:
-    MDFE_GRUPO(TinfMunDescargaCollection, infMunDescarga)
+    DFE_GRUPO(TinfMunDescargaCollection, infMunDescarga)
 };
 
 }  // namespace transport::mdfe

@@ -49,8 +49,8 @@ public:
     TFxTipoEmissao tpEmis = TFxTipoEmissao::teNormal;
     TFxProcessoEmissao procEmi = TFxProcessoEmissao::peAplicativoContribuinte;
     QString verProc, UFIni, UFFim;
-    MDFE_GRUPO(TinfMunCarregaCollection, infMunCarrega)
-    MDFE_GRUPO(TinfPercursoCollection, infPercurso)
+    DFE_GRUPO(TinfMunCarregaCollection, infMunCarrega)
+    DFE_GRUPO(TinfPercursoCollection, infPercurso)
     TDateTime dhIniViagem = 0;
     TIndicador indCanalVerde = TIndicador::tiNao;
     TIndicador indCarregaPosterior = TIndicador::tiNao;
@@ -67,7 +67,7 @@ struct TenderEmit {
 class Temit {
 public:
     QString CNPJCPF, IE, xNome, xFant;
-    MDFE_GRUPO(TenderEmit, enderEmit)
+    DFE_GRUPO(TenderEmit, enderEmit)
 };
 
 struct TAverCollectionItem {
@@ -81,7 +81,7 @@ class TSegCollectionItem {
 public:
     TRspSegMDFe respSeg = TRspSegMDFe::rsEmitente;
     QString CNPJCPF, xSeg, CNPJ, nApol;
-    MDFE_GRUPO(TAverCollection, aver)
+    DFE_GRUPO(TAverCollection, aver)
 };
 using TSegCollection = TListaMDFe<TSegCollectionItem>;
 
@@ -96,8 +96,8 @@ class TprodPred {
 public:
     TCarga tpCarga = TCarga::tcGranelSolido;
     QString xProd, cEAN, NCM;
-    MDFE_GRUPO(TinfLocal, infLocalCarrega)
-    MDFE_GRUPO(TinfLocal, infLocalDescarrega)
+    DFE_GRUPO(TinfLocal, infLocalCarrega)
+    DFE_GRUPO(TinfLocal, infLocalDescarrega)
 };
 
 struct Ttot {

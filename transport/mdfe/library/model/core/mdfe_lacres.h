@@ -7,9 +7,7 @@
 namespace transport::mdfe {
 
 // A seal: of the manifest (lacres), of the road modal (lacRodo), of a transport or cargo unit.
-struct TlacresCollectionItem {
-    QString nLacre;
-};
+using TlacresCollectionItem = documento::TLacre;
 using TlacresCollection = TListaMDFe<TlacresCollectionItem>;
 
 }  // namespace transport::mdfe

@@ -36,7 +36,7 @@ using TdispCollection = TListaMDFe<TdispCollectionItem>;
 
 class TvalePed {
 public:
-    MDFE_GRUPO(TdispCollection, disp)
+    DFE_GRUPO(TdispCollection, disp)
     TcategCombVeic categCombVeic = TcategCombVeic::tcNenhum;
 };
 
@@ -47,15 +47,11 @@ struct TinfContrato {
 class TinfContratanteCollectionItem {
 public:
     QString xNome, CNPJCPF, idEstrangeiro;
-    MDFE_GRUPO(TinfContrato, infContrato)
+    DFE_GRUPO(TinfContrato, infContrato)
 };
 using TinfContratanteCollection = TListaMDFe<TinfContratanteCollectionItem>;
 
-struct TCompCollectionItem {
-    TComp tpComp = TComp::tcValePedagio;
-    Currency vComp;
-    QString xComp;
-};
+using TCompCollectionItem = documento::TComponenteValor<TComp, TComp::tcValePedagio>;
 using TCompCollection = TListaMDFe<TCompCollectionItem>;
 
 struct TInfPrazoCollectionItem {
@@ -73,56 +69,47 @@ struct TinfBanc {
 class TinfPagCollectionItem {
 public:
     QString xNome, CNPJCPF, idEstrangeiro;
-    MDFE_GRUPO(TCompCollection, Comp)
+    DFE_GRUPO(TCompCollection, Comp)
     Currency vContrato;
     TIndicador indAltoDesemp = TIndicador::tiNao;
     TIndPag indPag = TIndPag::ipVista;
     Currency vAdiant;
     TIndicador indAntecipaAdiant = TIndicador::tiNao;
-    MDFE_GRUPO(TInfPrazoCollection, infPrazo)
+    DFE_GRUPO(TInfPrazoCollection, infPrazo)
     TtpAntecip tpAntecip = TtpAntecip::taNenhum;
-    MDFE_GRUPO(TinfBanc, infBanc)
+    DFE_GRUPO(TinfBanc, infBanc)
 };
 using TinfPagCollection = TListaMDFe<TinfPagCollectionItem>;
 
 class TinfANTT {
 public:
     QString RNTRC;
-    MDFE_GRUPO(TinfCIOTCollection, infCIOT)
-    MDFE_GRUPO(TinfContratanteCollection, infContratante)
-    MDFE_GRUPO(TvalePed, valePed)
-    MDFE_GRUPO(TinfPagCollection, infPag)
+    DFE_GRUPO(TinfCIOTCollection, infCIOT)
+    DFE_GRUPO(TinfContratanteCollection, infContratante)
+    DFE_GRUPO(TvalePed, valePed)
+    DFE_GRUPO(TinfPagCollection, infPag)
 };
 
 // ---- road: vehicles ----
 
 // Owner of a vehicle that is not the issuer's.
-struct Tprop {
-    QString CNPJCPF, RNTRC, xNome, IE, UF;
-    TtpProp tpProp = TtpProp::tpTACAgregado;
-};
+using Tprop = documento::TProprietarioVeiculo;
 
-struct TcondutorCollectionItem {
-    QString xNome, CPF;
-};
+using TcondutorCollectionItem = documento::TCondutor;
 using TcondutorCollection = TListaMDFe<TcondutorCollectionItem>;
 
 // What the traction vehicle and a trailer both have: identification, tare and capacities, the
 // owner, the body type and the state.
-class TveiculoMDFe {
+class TveiculoMDFe : public documento::TIdentificacaoVeiculo {
 public:
-    QString cInt, placa, RENAVAM;
-    int tara = 0;
-    int capKG = 0;
-    int capM3 = 0;
-    MDFE_GRUPO(Tprop, prop)
+    DFE_GRUPO(Tprop, prop)
     TTipoCarroceria tpCar = TTipoCarroceria::tcNaoAplicavel;
     QString UF;
 };
 
 class TveicTracao : public TveiculoMDFe {
 public:
-    MDFE_GRUPO(TcondutorCollection, condutor)
+    DFE_GRUPO(TcondutorCollection, condutor)
     TTipoRodado tpRod = TTipoRodado::trNaoAplicavel;
 };
 
@@ -134,12 +121,12 @@ using TveicReboqueCollection = TListaMDFe<TveicReboqueCollectionItem>;
 class Trodo {
 public:
     QString RNTRC, CIOT;
-    MDFE_GRUPO(TinfANTT, infANTT)
-    MDFE_GRUPO(TveicTracao, veicTracao)
-    MDFE_GRUPO(TveicReboqueCollection, veicReboque)
-    MDFE_GRUPO(TvalePed, valePed)
+    DFE_GRUPO(TinfANTT, infANTT)
+    DFE_GRUPO(TveicTracao, veicTracao)
+    DFE_GRUPO(TveicReboqueCollection, veicReboque)
+    DFE_GRUPO(TvalePed, valePed)
     QString codAgPorto;
-    MDFE_GRUPO(TlacresCollection, lacRodo)
+    DFE_GRUPO(TlacresCollection, lacRodo)
 };
 
 // ---- air ----
@@ -178,11 +165,11 @@ class Taquav {
 public:
     QString CNPJAgeNav, irin, tpEmb, cEmbar, xEmbar, nViagem, cPrtEmb, cPrtDest, prtTrans;
     TTipoNavegacao tpNav = TTipoNavegacao::tnInterior;
-    MDFE_GRUPO(TinfTermCarregCollection, infTermCarreg)
-    MDFE_GRUPO(TinfTermDescarregCollection, infTermDescarreg)
-    MDFE_GRUPO(TinfEmbCombCollection, infEmbComb)
-    MDFE_GRUPO(TinfUnidCargaVaziaCollection, infUnidCargaVazia)
-    MDFE_GRUPO(TinfUnidTranspVaziaCollection, infUnidTranspVazia)
+    DFE_GRUPO(TinfTermCarregCollection, infTermCarreg)
+    DFE_GRUPO(TinfTermDescarregCollection, infTermDescarreg)
+    DFE_GRUPO(TinfEmbCombCollection, infEmbComb)
+    DFE_GRUPO(TinfUnidCargaVaziaCollection, infUnidCargaVazia)
+    DFE_GRUPO(TinfUnidTranspVaziaCollection, infUnidTranspVazia)
     QString MMSI;
 };
 
@@ -204,7 +191,7 @@ public:
     TDateTime dhTrem = 0;
     QString xOri, xDest;
     int qVag = 0;
-    MDFE_GRUPO(TvagCollection, vag)
+    DFE_GRUPO(TvagCollection, vag)
 };
 
 }  // namespace transport::mdfe
