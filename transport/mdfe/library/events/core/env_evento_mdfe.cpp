@@ -28,30 +28,6 @@ QVariant Data(TDateTime d) {
     return platform::base::TDateTimeToDateTime(d);
 }
 
-struct Kind {
-    E tipo;
-    const char* grupo;
-    const char* sufixo;
-};
-
-// The kinds this writer knows: group element and file-name suffix.
-constexpr Kind kKinds[] = {
-    {E::teCancelamento, "evCancMDFe", "-can-eve.xml"},
-    {E::teEncerramento, "evEncMDFe", "-ped-eve.xml"},
-    {E::teInclusaoCondutor, "evIncCondutorMDFe", "-inc-eve.xml"},
-    {E::teInclusaoDFe, "evIncDFeMDFe", "-inc-eve.xml"},
-    {E::tePagamentoOperacao, "evPagtoOperMDFe", "-pag-eve.xml"},
-    {E::teConfirmaServMDFe, "evConfirmaServMDFe", "-ser-eve.xml"},
-    {E::teAlteracaoPagtoServMDFe, "evAlteracaoPagtoServMDFe", "-alt-eve.xml"},
-};
-
-const Kind* KindDe(E tipo) {
-    for (const Kind& k : kKinds)
-        if (k.tipo == tipo)
-            return &k;
-    return nullptr;
-}
-
 }  // namespace
 
 TEventoMDFe::TEventoMDFe() {
@@ -101,7 +77,7 @@ bool TEventoMDFe::GerarXml() {
 }
 
 void TEventoMDFe::Gerar_Grupo(TFxXmlNode* det, const TInfEvento& ev) {
-    const Kind* k = KindDe(ev.tpEvento);
+    const TGrupoEventoMDFe* k = GrupoEventoMDFe(ev.tpEvento);
     if (!k)
         return;
     const TDetEvento& d = ev.detEvento;
@@ -242,7 +218,7 @@ void TEventoMDFe::Gerar_infPag(TFxXmlNode* g, const TinfPagCollection& pagamento
 }
 
 QString TEventoMDFe::ObterNomeArquivo(dfe::TFxTipoEvento tpEvento) const {
-    const Kind* k = KindDe(tpEvento);
+    const TGrupoEventoMDFe* k = GrupoEventoMDFe(tpEvento);
     if (!k)
         throw EventoException(QStringLiteral("Obter nome do arquivo de Evento não Implementado!"));
     // The key becomes a file name: only letters and digits may reach it.

@@ -21,6 +21,15 @@ public:
     using dfe::EFxException::EFxException;
 };
 
+// The group element and file-name suffix of an event kind the MDF-e writes and reads.
+struct TGrupoEventoMDFe {
+    dfe::TFxTipoEvento tipo;
+    const char* grupo;
+    const char* sufixo;
+};
+// The kind's group and suffix; null for a kind the MDF-e does not know.
+const TGrupoEventoMDFe* GrupoEventoMDFe(dfe::TFxTipoEvento tipo);
+
 struct TInfDocCollectionItem {
     int cMunDescarga = 0;
     QString xMunDescarga, chNFe;

@@ -22,24 +22,8 @@ using eventos::DataHoraDe;
 namespace {
 
 const char* GrupoDe(E tipo) {
-    switch (tipo) {
-        case E::teCancelamento:
-            return "evCancMDFe";
-        case E::teEncerramento:
-            return "evEncMDFe";
-        case E::teInclusaoCondutor:
-            return "evIncCondutorMDFe";
-        case E::teInclusaoDFe:
-            return "evIncDFeMDFe";
-        case E::tePagamentoOperacao:
-            return "evPagtoOperMDFe";
-        case E::teConfirmaServMDFe:
-            return "evConfirmaServMDFe";
-        case E::teAlteracaoPagtoServMDFe:
-            return "evAlteracaoPagtoServMDFe";
-        default:
-            return nullptr;
-    }
+    const TGrupoEventoMDFe* g = GrupoEventoMDFe(tipo);
+    return g ? g->grupo : nullptr;
 }
 
 template <class G>
