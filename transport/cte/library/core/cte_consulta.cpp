@@ -28,13 +28,13 @@ QString ConteudoProcEvento(const QString& xml) {
 }  // namespace
 
 TCTeConsulta::TCTeConsulta(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TConsultaSituacaoTransporte(owner), conhecimentos_(conhecimentos) {
+    : TConsultaSituacaoTransporte(owner, TStatusFxCTe::stCTeConsulta, TLayOutCTe::LayCTeConsulta),
+      conhecimentos_(conhecimentos) {
     Clear();
 }
 
 void TCTeConsulta::Clear() {
     TCTeWebService::Clear();
-    PrepararChamada(TStatusFxCTe::stCTeConsulta, TLayOutCTe::LayCTeConsulta, "ped-sit", "sit");
     LimparSituacao();
     protDFe_ = dfe::TProcDFe(QString(), QString(), QString(), QString());
     retCancCTe_ = TRetCancCTe();

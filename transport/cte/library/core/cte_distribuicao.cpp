@@ -18,21 +18,6 @@ bool TFamiliaDistribuicaoCTe::Documento(TSchemaDFe s) {
            s == TSchemaDFe::schprocGTVe || s == TSchemaDFe::schprocCTeSimp;
 }
 
-TDistribuicaoDFe::TDistribuicaoDFe(TFxCTe* owner) : TDistribuicaoTransporte(owner) {
-    Clear();
-}
-
-TDistribuicaoDFe::~TDistribuicaoDFe() = default;
-
-void TDistribuicaoDFe::Clear() {
-    TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeDistDFeInt;
-    PLayout = TLayOutCTe::LayCTeDistDFeInt;
-    FPBodyElement = QStringLiteral("cteDistDFeInteresse");
-    FPHeaderElement.clear();
-    LimparDistribuicao();
-}
-
 void TDistribuicaoDFe::DefinirURL() {
     FPHeaderElement = ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
                           ? QString()

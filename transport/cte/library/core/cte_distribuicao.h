@@ -20,7 +20,7 @@ struct TFamiliaDistribuicaoCTe {
     using Componente = TFxCTe;
     using Lista = TConhecimentos;
     static constexpr const char* kSigla = "CTe";
-    static constexpr const char* kResultado = "cteDistDFeInteresseResult";
+    static constexpr const char* kOperacao = "cteDistDFeInteresse";
     static constexpr dfe::TSchemaDFe kEsquemaEvento = dfe::TSchemaDFe::schprocEventoCTe;
     static constexpr bool kNomeDoUltimoItem = true;
     static constexpr bool kEventoSoComSalvarEvento = false;
@@ -36,11 +36,10 @@ struct TFamiliaDistribuicaoCTe {
 class TDistribuicaoDFe
     : public webservice::TDistribuicaoTransporte<TCTeWebService, TFamiliaDistribuicaoCTe> {
 public:
-    explicit TDistribuicaoDFe(TFxCTe* owner);
-    ~TDistribuicaoDFe() override;
+    explicit TDistribuicaoDFe(TFxCTe* owner)
+        : TDistribuicaoTransporte(owner, TStatusFxCTe::stCTeDistDFeInt,
+                                  TLayOutCTe::LayCTeDistDFeInt) {}
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
-    // The query fields survive.
-    void Clear() override;
 
     int cUFAutor = 0;
     QString chCTe;

@@ -82,27 +82,12 @@ QString ElementoDe(const QString& texto, const QString& abertura, const QString&
 
 }  // namespace
 
-TCTeEnvEvento::TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento)
-    : TEnvioEventoTransporte(owner, evento) {
-    Clear();
-}
-
-TCTeEnvEvento::~TCTeEnvEvento() = default;
-
-void TCTeEnvEvento::Clear() {
-    TEnvioEventoTransporte::Clear();
-    PStatus = TStatusFxCTe::stCTeEvento;
-    PLayout = TLayOutCTe::LayCTeEvento;
-    ie_.clear();
-}
-
 void TCTeEnvEvento::DefinirURL() {
     FPHeaderElement = ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
                           ? QString()
                           : QStringLiteral("cteCabecMsg");
     const TInfEvento& ev = PrimeiroEvento();
     cnpj_ = ev.CNPJ;
-    ie_ = ev.detEvento.IE;
     tpAmb_ = ev.tpAmb;
     PLayout = DoAutorizador(ev.tpEvento) ? TLayOutCTe::LayCTeEvento : TLayOutCTe::LayCTeEventoAN;
     const TFxCTe::TSecaoServico s =

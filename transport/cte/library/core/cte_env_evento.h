@@ -22,10 +22,10 @@ class TEventoCTe;
 class TCTeEnvEvento : public webservice::TEnvioEventoTransporte<TCTeWebService, TEventoCTe,
                                                                 TRetEventoCTe, EFxCTeException> {
 public:
-    TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento);
-    ~TCTeEnvEvento() override;
+    TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento)
+        : TEnvioEventoTransporte(owner, evento, TStatusFxCTe::stCTeEvento,
+                                 TLayOutCTe::LayCTeEvento) {}
     QString ClassName() const override { return QStringLiteral("TCTeEnvEvento"); }
-    void Clear() override;
 
 protected:
     void DefinirServicoEAction() override;
@@ -39,8 +39,6 @@ private:
     QString PastaEvento(const QString& cnpj, const QString& ie) const;
     // Validates the message and the detail of the one event written.
     void Validar(const QString& xml, dfe::TFxTipoEvento tipo);
-
-    QString ie_;
 };
 
 }  // namespace transport::cte

@@ -17,14 +17,14 @@ const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF
 
 // ---- voiding ----
 
-TCTeInutilizacao::TCTeInutilizacao(TFxCTe* owner) : TCTeWebService(owner) {
+TCTeInutilizacao::TCTeInutilizacao(TFxCTe* owner)
+    : TCTeWebService(owner, TStatusFxCTe::stCTeInutilizacao, TLayOutCTe::LayCTeInutilizacao) {
     Clear();
 }
 
 void TCTeInutilizacao::Clear() {
     TCTeWebService::Clear();
-    PrepararChamada(TStatusFxCTe::stCTeInutilizacao, TLayOutCTe::LayCTeInutilizacao, "ped-inu",
-                    "inu");
+    NomearArquivos("ped-inu", "inu");
     dhRecbto_ = QDateTime();
     XML_procInutCTe.clear();
     LimparIdentificacao(FPConfiguracoes);
@@ -127,7 +127,8 @@ QString TCTeInutilizacao::GerarMsgLog() {
 // ---- registration query ----
 
 TCTeConsultaCadastro::TCTeConsultaCadastro(TFxCTe* owner)
-    : TCTeWebService(owner), retorno_(std::make_unique<dfe::TRetConsCad>()) {
+    : TCTeWebService(owner, TStatusFxCTe::stCTeCadastro, TLayOutCTe::LayCTeCadastro),
+      retorno_(std::make_unique<dfe::TRetConsCad>()) {
     Clear();
 }
 
@@ -135,7 +136,7 @@ TCTeConsultaCadastro::~TCTeConsultaCadastro() = default;
 
 void TCTeConsultaCadastro::Clear() {
     TCTeWebService::Clear();
-    PrepararChamada(TStatusFxCTe::stCTeCadastro, TLayOutCTe::LayCTeCadastro, "ped-cad", "cad");
+    NomearArquivos("ped-cad", "cad");
     verAplic_.clear();
     cStat_ = 0;
     xMotivo_.clear();

@@ -16,6 +16,8 @@
 
 template class transport::webservice::TConsultaReciboTransporte<transport::cte::TCTeWebService,
                                                                 transport::cte::TFamiliaReciboCTe>;
+template class transport::webservice::TRecepcaoTransporte<transport::cte::TCTeWebService,
+                                                          transport::cte::TFamiliaRecepcaoCTe>;
 
 namespace transport::cte {
 
@@ -91,21 +93,6 @@ QString TrocarNome(QString texto, const QString& de, const QString& para) {
 }  // namespace
 
 // ---- sending ----
-
-TCTeRecepcao::TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TRecepcaoTransporte(owner, conhecimentos) {
-    Clear();
-}
-
-TCTeRecepcao::~TCTeRecepcao() = default;
-
-void TCTeRecepcao::Clear() {
-    TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeRecepcao;
-    PLayout = TLayOutCTe::LayCTeRecepcao;
-    LimparRecepcao();
-    retorno_ = std::make_unique<dfe::TretEnvDFe>(QStringLiteral("CTe"));
-}
 
 void TCTeRecepcao::InicializarServico() {
     if (VersaoCTe400(ConfiguracoesCTe()))
@@ -273,12 +260,14 @@ bool TCTeRecepcao::TratarResposta() {
     if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTe || Sincrono)
         return TratarRespostaSincrona();
 
-    LerRetornoDoServico(*retorno_);
-    CopiarIdentificacao(*retorno_);
-    dhRecbto_ = retorno_->infRec.dhRecbto;
-    tMed_ = retorno_->infRec.tMed;
+    // The batch's answer.
+    dfe::TretEnvDFe ret(QStringLiteral("CTe"));
+    LerRetornoDoServico(ret);
+    CopiarIdentificacao(ret);
+    dhRecbto_ = ret.infRec.dhRecbto;
+    tMed_ = ret.infRec.tMed;
     FPMsg = xMotivo_;
-    recibo_ = retorno_->infRec.nRec;
+    recibo_ = ret.infRec.nRec;
     return cStat_ == 103;
 }
 
@@ -369,18 +358,8 @@ void TCTeConsultaReciboBase::DefinirURL() {
                       VersaoCTeToDbl(versaoDF_));
 }
 
-TCTeRetRecepcao::TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TRetRecepcaoTransporte(owner, conhecimentos) {
-    Clear();
-}
-
 bool TCTeRetRecepcao::Executar() {
     return ConsultarAteProcessar(ChaveCTe, Protocolo);
-}
-
-TCTeRecibo::TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TReciboTransporte(owner, conhecimentos) {
-    Clear();
 }
 
 }  // namespace transport::cte

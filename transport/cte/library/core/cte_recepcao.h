@@ -57,11 +57,10 @@ struct TFamiliaRecepcaoCTe : TFamiliaReciboCTe {
 
 class TCTeRecepcao : public webservice::TRecepcaoTransporte<TCTeWebService, TFamiliaRecepcaoCTe> {
 public:
-    TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos);
-    ~TCTeRecepcao() override;
+    TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
+        : TRecepcaoTransporte(owner, conhecimentos, TStatusFxCTe::stCTeRecepcao,
+                              TLayOutCTe::LayCTeRecepcao) {}
     QString ClassName() const override { return QStringLiteral("TCTeRecepcao"); }
-    // Lote and Sincrono survive.
-    void Clear() override;
 
     const TRetConsSitCTe& CTeRetornoSincrono() const { return *retornoSincrono_; }
 
@@ -79,7 +78,6 @@ private:
     bool TratarRespostaSincrona();
 
     TVersaoCTe versaoDF_ = TVersaoCTe::ve400;
-    std::unique_ptr<dfe::TretEnvDFe> retorno_;
 };
 
 // What the receipt poll and the single receipt query share: consReciCTe of the receipt, to the
@@ -103,7 +101,7 @@ protected:
 class TCTeRetRecepcao
     : public webservice::TRetRecepcaoTransporte<TCTeConsultaReciboBase, TFamiliaReciboCTe> {
 public:
-    TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos);
+    using TRetRecepcaoTransporte::TRetRecepcaoTransporte;
     QString ClassName() const override { return QStringLiteral("TCTeRetRecepcao"); }
     // True when the batch is processed (104) and at least one document is confirmed.
     bool Executar();
@@ -116,7 +114,7 @@ public:
 // reads the protocols from CTeRetorno.
 class TCTeRecibo : public webservice::TReciboTransporte<TCTeConsultaReciboBase, TFamiliaReciboCTe> {
 public:
-    TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos);
+    using TReciboTransporte::TReciboTransporte;
     QString ClassName() const override { return QStringLiteral("TCTeRecibo"); }
 };
 

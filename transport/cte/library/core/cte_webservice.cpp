@@ -20,10 +20,6 @@ double TFamiliaWebServiceCTe::VersaoConfigurada(const TConfiguracoesCTe& c) {
 
 // ---- service status ----
 
-TCTeStatusServico::TCTeStatusServico(TFxCTe* owner) : TStatusServicoTransporte(owner) {
-    Clear();
-}
-
 void TCTeStatusServico::DefinirServicoEAction() {
     FPServico = GerarNameSpaceWsdl() + (VersaoCTe400(ConfiguracoesCTe())
                                             ? QStringLiteral("CTeStatusServicoV4")

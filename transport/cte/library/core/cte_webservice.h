@@ -42,7 +42,9 @@ struct TFamiliaWebServiceCTe {
 
 class TCTeWebService : public webservice::TWebServiceTransporte<TFamiliaWebServiceCTe> {
 public:
-    explicit TCTeWebService(TFxCTe* owner) : TWebServiceTransporte(owner) {}
+    explicit TCTeWebService(TFxCTe* owner, TStatusFxCTe status = TFamiliaWebServiceCTe::kOcioso,
+                            TLayOutCTe layout = TFamiliaWebServiceCTe::kLayoutInicial)
+        : TWebServiceTransporte(owner, status, layout) {}
     QString ClassName() const override { return QStringLiteral("TCTeWebService"); }
 
 protected:
@@ -66,7 +68,7 @@ struct TFamiliaStatusCTe {
 class TCTeStatusServico
     : public webservice::TStatusServicoTransporte<TCTeWebService, TFamiliaStatusCTe> {
 public:
-    explicit TCTeStatusServico(TFxCTe* owner);
+    using TStatusServicoTransporte::TStatusServicoTransporte;
     QString ClassName() const override { return QStringLiteral("TCTeStatusServico"); }
 
 protected:

@@ -32,13 +32,14 @@ QString ConteudoProcEvento(const QString& xml) {
 // ---- situation ----
 
 TMDFeConsulta::TMDFeConsulta(TFxMDFe* owner, TManifestos& manifestos)
-    : TConsultaSituacaoTransporte(owner), manifestos_(manifestos) {
+    : TConsultaSituacaoTransporte(owner, TStatusFxMDFe::stMDFeConsulta,
+                                  TLayOutMDFe::LayMDFeConsulta),
+      manifestos_(manifestos) {
     Clear();
 }
 
 void TMDFeConsulta::Clear() {
     TMDFeWebService::Clear();
-    PrepararChamada(TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsulta, "ped-sit", "sit");
     LimparSituacao();
     protDFe_ =
         dfe::TProcDFe(FPVersaoServico,
@@ -179,14 +180,14 @@ void TMDFeConsulta::GravarEventos(QString texto) {
 
 // ---- manifests still open ----
 
-TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner) : TMDFeWebService(owner) {
+TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner)
+    : TMDFeWebService(owner, TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsNaoEnc) {
     Clear();
 }
 
 void TMDFeConsultaMDFeNaoEnc::Clear() {
     TMDFeWebService::Clear();
-    PrepararChamada(TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsNaoEnc, "ped-cons",
-                    "cons");
+    NomearArquivos("ped-cons", "cons");
     versao.clear();
     verAplic.clear();
     cStat = 0;
@@ -200,11 +201,6 @@ void TMDFeConsultaMDFeNaoEnc::Clear() {
 
 void TMDFeConsultaMDFeNaoEnc::DefinirServicoEAction() {
     DefinirServico("MDFeConsNaoEnc", "/mdfeConsNaoEnc");
-}
-
-void TMDFeConsultaMDFeNaoEnc::DefinirURL() {
-    PLayout = TLayOutMDFe::LayMDFeConsNaoEnc;
-    TMDFeWebService::DefinirURL();
 }
 
 void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() {

@@ -77,7 +77,6 @@ public:
 
 protected:
     void DefinirServicoEAction() override;
-    void DefinirURL() override;
     void DefinirDadosMsg() override;
     // True only for 111 (open manifests found) and 112 (none open).
     bool TratarResposta() override;

@@ -93,19 +93,6 @@ TDetEvento DetalheDoTipo(const TInfEvento& ev) {
 
 // ---- events ----
 
-TMDFeEnvEvento::TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento)
-    : TEnvioEventoTransporte(owner, evento) {
-    Clear();
-}
-
-TMDFeEnvEvento::~TMDFeEnvEvento() = default;
-
-void TMDFeEnvEvento::Clear() {
-    TEnvioEventoTransporte::Clear();
-    PStatus = TStatusFxMDFe::stMDFeEvento;
-    PLayout = TLayOutMDFe::LayMDFeEvento;
-}
-
 void TMDFeEnvEvento::DefinirServicoEAction() {
     DefinirServico("MDFeRecepcaoEvento", "/mdfeRecepcaoEvento");
 }
@@ -224,21 +211,6 @@ bool TMDFeEnvEvento::TratarResposta() {
 }
 
 // ---- distribution ----
-
-TDistribuicaoDFe::TDistribuicaoDFe(TFxMDFe* owner) : TDistribuicaoTransporte(owner) {
-    Clear();
-}
-
-TDistribuicaoDFe::~TDistribuicaoDFe() = default;
-
-void TDistribuicaoDFe::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeDistDFeInt;
-    PLayout = TLayOutMDFe::LayMDFeDistDFeInt;
-    // The request's own group is mdfeDadosMsg, inside the operation's element.
-    FPBodyElement = QStringLiteral("mdfeDistDFeInteresse");
-    LimparDistribuicao();
-}
 
 void TDistribuicaoDFe::DefinirServicoEAction() {
     DefinirServico("MDFeDistribuicaoDFe", "/mdfeDistDFeInteresse");

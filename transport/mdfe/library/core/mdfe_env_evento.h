@@ -22,10 +22,10 @@ namespace transport::mdfe {
 class TMDFeEnvEvento : public webservice::TEnvioEventoTransporte<TMDFeWebService, TEventoMDFe,
                                                                  TRetEventoMDFe, EFxMDFeException> {
 public:
-    TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento);
-    ~TMDFeEnvEvento() override;
+    TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento)
+        : TEnvioEventoTransporte(owner, evento, TStatusFxMDFe::stMDFeEvento,
+                                 TLayOutMDFe::LayMDFeEvento) {}
     QString ClassName() const override { return QStringLiteral("TMDFeEnvEvento"); }
-    void Clear() override;
 
 protected:
     void DefinirServicoEAction() override;
@@ -43,7 +43,8 @@ struct TFamiliaDistribuicaoMDFe {
     using Componente = TFxMDFe;
     using Lista = TManifestos;
     static constexpr const char* kSigla = "MDFe";
-    static constexpr const char* kResultado = "mdfeDistDFeInteresseResult";
+    // The request's own group is mdfeDadosMsg, inside the operation's element.
+    static constexpr const char* kOperacao = "mdfeDistDFeInteresse";
     static constexpr dfe::TSchemaDFe kEsquemaEvento = dfe::TSchemaDFe::schprocEventoMDFe;
     static constexpr bool kNomeDoUltimoItem = false;
     static constexpr bool kEventoSoComSalvarEvento = true;
@@ -58,11 +59,10 @@ struct TFamiliaDistribuicaoMDFe {
 class TDistribuicaoDFe
     : public webservice::TDistribuicaoTransporte<TMDFeWebService, TFamiliaDistribuicaoMDFe> {
 public:
-    explicit TDistribuicaoDFe(TFxMDFe* owner);
-    ~TDistribuicaoDFe() override;
+    explicit TDistribuicaoDFe(TFxMDFe* owner)
+        : TDistribuicaoTransporte(owner, TStatusFxMDFe::stMDFeDistDFeInt,
+                                  TLayOutMDFe::LayMDFeDistDFeInt) {}
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
-    // The query fields survive.
-    void Clear() override;
 
     QString chMDFe;
 

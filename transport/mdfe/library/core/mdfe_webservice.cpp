@@ -113,10 +113,6 @@ void TMDFeWebService::LocalizarEndereco(TLayOutMDFe layout, const QString& uf,
 
 // ---- service status ----
 
-TMDFeStatusServico::TMDFeStatusServico(TFxMDFe* owner) : TStatusServicoTransporte(owner) {
-    Clear();
-}
-
 void TMDFeStatusServico::DefinirServicoEAction() {
     DefinirServico("MDFeStatusServico", "/mdfeStatusServicoMDF");
 }
@@ -132,20 +128,6 @@ void TMDFeStatusServico::DefinirDadosMsg() {
 }
 
 // ---- reception ----
-
-TMDFeRecepcao::TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos)
-    : TRecepcaoTransporte(owner, manifestos) {
-    Clear();
-}
-
-TMDFeRecepcao::~TMDFeRecepcao() = default;
-
-void TMDFeRecepcao::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeRecepcao;
-    PLayout = TLayOutMDFe::LayMDFeRecepcao;
-    LimparRecepcao();
-}
 
 void TMDFeRecepcao::InicializarServico() {
     Sincrono = true;
@@ -232,11 +214,6 @@ void TMDFeConsultaReciboBase::DefinirURL() {
                       VersaoMDFeToDbl(VersaoDaChamada(lista_, c)));
 }
 
-TMDFeRetRecepcao::TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos)
-    : TRetRecepcaoTransporte(owner, manifestos) {
-    Clear();
-}
-
 void TMDFeRetRecepcao::Clear() {
     TRetRecepcaoTransporte::Clear();
     Protocolo.clear();
@@ -245,11 +222,6 @@ void TMDFeRetRecepcao::Clear() {
 
 bool TMDFeRetRecepcao::Executar() {
     return ConsultarAteProcessar(ChaveMDFe, Protocolo);
-}
-
-TMDFeRecibo::TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos)
-    : TReciboTransporte(owner, manifestos) {
-    Clear();
 }
 
 }  // namespace transport::mdfe

@@ -44,7 +44,9 @@ struct TFamiliaWebServiceMDFe {
 
 class TMDFeWebService : public webservice::TWebServiceTransporte<TFamiliaWebServiceMDFe> {
 public:
-    explicit TMDFeWebService(TFxMDFe* owner) : TWebServiceTransporte(owner) {}
+    explicit TMDFeWebService(TFxMDFe* owner, TStatusFxMDFe status = TFamiliaWebServiceMDFe::kOcioso,
+                             TLayOutMDFe layout = TFamiliaWebServiceMDFe::kLayoutInicial)
+        : TWebServiceTransporte(owner, status, layout) {}
     QString ClassName() const override { return QStringLiteral("TMDFeWebService"); }
 
 protected:
@@ -69,7 +71,7 @@ struct TFamiliaStatusMDFe {
 class TMDFeStatusServico
     : public webservice::TStatusServicoTransporte<TMDFeWebService, TFamiliaStatusMDFe> {
 public:
-    explicit TMDFeStatusServico(TFxMDFe* owner);
+    using TStatusServicoTransporte::TStatusServicoTransporte;
     QString ClassName() const override { return QStringLiteral("TMDFeStatusServico"); }
 
 protected:
@@ -127,11 +129,10 @@ struct TFamiliaRecepcaoMDFe : TFamiliaReciboMDFe {
 class TMDFeRecepcao
     : public webservice::TRecepcaoTransporte<TMDFeWebService, TFamiliaRecepcaoMDFe> {
 public:
-    TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos);
-    ~TMDFeRecepcao() override;
+    TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos)
+        : TRecepcaoTransporte(owner, manifestos, TStatusFxMDFe::stMDFeRecepcao,
+                              TLayOutMDFe::LayMDFeRecepcao) {}
     QString ClassName() const override { return QStringLiteral("TMDFeRecepcao"); }
-    // Lote survives.
-    void Clear() override;
 
     const TRetConsSitMDFe& MDFeRetornoSincrono() const { return *retornoSincrono_; }
 
@@ -169,7 +170,10 @@ protected:
 class TMDFeRetRecepcao
     : public webservice::TRetRecepcaoTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
-    TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos);
+    TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos)
+        : TRetRecepcaoTransporte(owner, manifestos) {
+        Clear();
+    }
     QString ClassName() const override { return QStringLiteral("TMDFeRetRecepcao"); }
     // Also empties Protocolo and ChaveMDFe.
     void Clear() override;
@@ -183,7 +187,7 @@ public:
 class TMDFeRecibo
     : public webservice::TReciboTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
-    TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos);
+    using TReciboTransporte::TReciboTransporte;
     QString ClassName() const override { return QStringLiteral("TMDFeRecibo"); }
 };
 

@@ -29,7 +29,9 @@ namespace transport::webservice {
 template <class Base, class F>
 class TConsultaReciboTransporte : public Base, public TIdentificacaoResposta {
 public:
-    TConsultaReciboTransporte(typename F::Componente* owner, typename F::Lista& lista);
+    // The status of the query, at the receipt layout.
+    TConsultaReciboTransporte(typename F::Componente* owner, typename F::Lista& lista,
+                              typename Base::TStatusFamilia status);
     ~TConsultaReciboTransporte() override;
 
     QString Recibo() const { return recibo_.trimmed(); }
@@ -65,16 +67,18 @@ private:
 };
 
 // The poll of a batch on a family's receipt query (Consulta): the query is made again while the
-// batch is in process (105). The family's class keeps its constructor (which calls Clear), the
-// key and protocol it gives back, and Executar.
+// batch is in process (105). The family's class keeps the key and protocol it gives back, and
+// Executar.
 template <class Consulta, class F>
 class TRetRecepcaoTransporte : public Consulta {
 public:
-    using Consulta::Consulta;
+    TRetRecepcaoTransporte(typename F::Componente* owner, typename F::Lista& lista)
+        : Consulta(owner, lista, F::kRetRecepcao) {
+        Clear();
+    }
     // Also takes the previous answer's protocols back out of the matching documents.
     void Clear() override {
         Consulta::Clear();
-        this->PStatus = F::kRetRecepcao;
         this->LimparProtocolos();
         this->LimparResposta();
     }
@@ -95,10 +99,12 @@ protected:
 template <class Consulta, class F>
 class TReciboTransporte : public Consulta {
 public:
-    using Consulta::Consulta;
+    TReciboTransporte(typename F::Componente* owner, typename F::Lista& lista)
+        : Consulta(owner, lista, F::kRecibo) {
+        Clear();
+    }
     void Clear() override {
         Consulta::Clear();
-        this->PStatus = F::kRecibo;
         this->LimparResposta();
     }
 

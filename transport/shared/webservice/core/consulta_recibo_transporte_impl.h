@@ -13,8 +13,9 @@ namespace transport::webservice {
 
 template <class Base, class F>
 TConsultaReciboTransporte<Base, F>::TConsultaReciboTransporte(typename F::Componente* owner,
-                                                              typename F::Lista& lista)
-    : Base(owner),
+                                                              typename F::Lista& lista,
+                                                              typename Base::TStatusFamilia status)
+    : Base(owner, status, F::kLayoutRecibo),
       lista_(lista),
       retorno_(std::make_unique<dfe::TRetConsReciDFe>(QString::fromLatin1(F::kSigla))) {}
 
@@ -23,7 +24,6 @@ TConsultaReciboTransporte<Base, F>::~TConsultaReciboTransporte() = default;
 
 template <class Base, class F>
 void TConsultaReciboTransporte<Base, F>::LimparResposta() {
-    this->PLayout = F::kLayoutRecibo;
     this->FPArqEnv = QStringLiteral("ped-rec");
     this->FPArqResp = QStringLiteral("pro-rec");
     xMsg_.clear();

@@ -32,7 +32,7 @@ public:
     QString XMotivo() const { return xMotivo_; }
 
 protected:
-    // The answer's fields emptied; the key survives.
+    // The files' names and the answer's fields emptied; the key survives.
     void LimparSituacao();
     // The key from its first pair of digits on; an invalid one raises F::Excecao
     // "Chave "<value>" inválida.".

@@ -12,6 +12,7 @@ namespace transport::webservice {
 
 template <class Base, class F>
 void TConsultaSituacaoTransporte<Base, F>::LimparSituacao() {
+    this->NomearArquivos("ped-sit", "sit");
     protocolo_.clear();
     dhRecbto_ = QDateTime();
     retDFe_.clear();

@@ -14,15 +14,20 @@
 namespace transport::webservice {
 
 template <class Base, class F>
-TDistribuicaoTransporte<Base, F>::TDistribuicaoTransporte(typename F::Componente* owner)
-    : Base(owner),
-      retorno_(std::make_unique<dfe::TRetDistDFeInt>(owner, QString::fromLatin1(F::kSigla))) {}
+TDistribuicaoTransporte<Base, F>::TDistribuicaoTransporte(typename F::Componente* owner,
+                                                          typename Base::TStatusFamilia status,
+                                                          typename Base::TLayoutFamilia layout)
+    : Base(owner, status, layout) {
+    Clear();
+}
 
 template <class Base, class F>
 TDistribuicaoTransporte<Base, F>::~TDistribuicaoTransporte() = default;
 
 template <class Base, class F>
-void TDistribuicaoTransporte<Base, F>::LimparDistribuicao() {
+void TDistribuicaoTransporte<Base, F>::Clear() {
+    Base::Clear();
+    this->FPBodyElement = QString::fromLatin1(F::kOperacao);
     this->FPArqEnv = QStringLiteral("con-dist-dfe");
     this->FPArqResp = QStringLiteral("dist-dfe");
     retorno_ =
@@ -51,8 +56,8 @@ QString TDistribuicaoTransporte<Base, F>::PastaDocumentoDistribuido(
 template <class Base, class F>
 bool TDistribuicaoTransporte<Base, F>::TratarResposta() {
     const QString crlf = QStringLiteral("\r\n");
-    this->FPRetWS =
-        dfe::ExtrairConteudoResposta(this->FPRetornoWS, QString::fromLatin1(F::kResultado));
+    this->FPRetWS = dfe::ExtrairConteudoResposta(
+        this->FPRetornoWS, QString::fromLatin1(F::kOperacao) + QStringLiteral("Result"));
     this->VerificarSemResposta();
     this->LerRetornoDoServico(*retorno_);
     const auto& a = this->ConfiguracoesFamilia().Arquivos();

@@ -33,8 +33,12 @@ QString LinhasLogSincrona(const QString& versao, dfe::TFxTipoAmbiente tpAmb,
 template <class Base, class F>
 class TRecepcaoTransporte : public Base, public TIdentificacaoResposta {
 public:
-    TRecepcaoTransporte(typename F::Componente* owner, typename F::Lista& lista);
+    // The family's status and layout of a reception.
+    TRecepcaoTransporte(typename F::Componente* owner, typename F::Lista& lista,
+                        typename Base::TStatusFamilia status, typename Base::TLayoutFamilia layout);
     ~TRecepcaoTransporte() override;
+    // The answer's fields emptied and a new reader; Lote and Sincrono survive.
+    void Clear() override;
 
     QString Lote() const { return lote_.trimmed(); }
     void SetLote(const QString& v) { lote_ = v; }
@@ -48,8 +52,6 @@ public:
     QString MsgUnZip() const { return msgUnZip_; }
 
 protected:
-    // The answer's fields emptied and a new reader; the batch number survives.
-    void LimparRecepcao();
     // The report of a guard that stops the call even when the log handler marks it handled.
     [[noreturn]] void Recusar(const QString& erro);
     // Reads the answer of one document (texto, its root already the reader's); the protocol's

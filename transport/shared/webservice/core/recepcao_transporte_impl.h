@@ -13,14 +13,19 @@ namespace transport::webservice {
 
 template <class Base, class F>
 TRecepcaoTransporte<Base, F>::TRecepcaoTransporte(typename F::Componente* owner,
-                                                  typename F::Lista& lista)
-    : Base(owner), lista_(lista) {}
+                                                  typename F::Lista& lista,
+                                                  typename Base::TStatusFamilia status,
+                                                  typename Base::TLayoutFamilia layout)
+    : Base(owner, status, layout), lista_(lista) {
+    Clear();
+}
 
 template <class Base, class F>
 TRecepcaoTransporte<Base, F>::~TRecepcaoTransporte() = default;
 
 template <class Base, class F>
-void TRecepcaoTransporte<Base, F>::LimparRecepcao() {
+void TRecepcaoTransporte<Base, F>::Clear() {
+    Base::Clear();
     this->FPArqEnv = QStringLiteral("env-lot");
     this->FPArqResp = QStringLiteral("rec");
     tMed_ = 0;

@@ -31,8 +31,11 @@ public:
     using TStatusFamilia = typename F::Status;
     using TLayoutFamilia = typename F::Layout;
 
-    explicit TWebServiceTransporte(TComponente* owner);
-    // The idle status; the client certificate goes with the HTTP call.
+    // The request's own status (the component's while it runs) and layout, which every Clear
+    // gives it again.
+    explicit TWebServiceTransporte(TComponente* owner, TStatusFamilia status = F::kOcioso,
+                                   TLayoutFamilia layout = F::kLayoutInicial);
+    // The request's own status and layout; the client certificate goes with the HTTP call.
     void Clear() override;
 
     TStatusFamilia Status() const { return PStatus; }
@@ -52,11 +55,8 @@ protected:
             throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
                                        this->FPRetWS);
     }
-    // The request's status and layout and the names of its sent and received files.
-    void PrepararChamada(TStatusFamilia status, TLayoutFamilia layout, const char* envio,
-                         const char* resposta) {
-        PStatus = status;
-        PLayout = layout;
+    // The names of the request's sent and received files.
+    void NomearArquivos(const char* envio, const char* resposta) {
         this->FPArqEnv = QString::fromLatin1(envio);
         this->FPArqResp = QString::fromLatin1(resposta);
     }
@@ -80,6 +80,10 @@ protected:
     TComponente* componente_;
     TStatusFamilia PStatus = F::kOcioso;
     TLayoutFamilia PLayout = F::kLayoutInicial;
+
+private:
+    TStatusFamilia statusProprio_;
+    TLayoutFamilia layoutProprio_;
 };
 
 // A caller's own message sent unchanged (not signed, not validated) to its own address with its
@@ -87,10 +91,9 @@ protected:
 template <class Base, class F>
 class TEnvioWebServiceTransporte : public Base {
 public:
-    explicit TEnvioWebServiceTransporte(typename F::Componente* owner);
     // The request reports itself while it runs; the caller's version stays (every call begins
     // with Clear).
-    void Clear() override;
+    explicit TEnvioWebServiceTransporte(typename F::Componente* owner);
 
     QString XMLEnvio;
     QString URLEnvio;

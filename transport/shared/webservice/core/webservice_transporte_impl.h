@@ -8,10 +8,14 @@
 namespace transport::webservice {
 
 template <class F>
-TWebServiceTransporte<F>::TWebServiceTransporte(TComponente* owner)
-    : dfe::TDFeWebService(owner), componente_(owner) {
+TWebServiceTransporte<F>::TWebServiceTransporte(TComponente* owner, TStatusFamilia status,
+                                                TLayoutFamilia layout)
+    : dfe::TDFeWebService(owner),
+      componente_(owner),
+      PLayout(layout),
+      statusProprio_(status),
+      layoutProprio_(layout) {
     FPConfiguracoes = &owner->Configuracoes();
-    PLayout = F::kLayoutInicial;
     FPHeaderElement = QString::fromLatin1(F::kCabecalho);
     FPBodyElement = QString::fromLatin1(F::kCorpo);
 }
@@ -24,7 +28,8 @@ typename F::Configuracoes& TWebServiceTransporte<F>::ConfiguracoesFamilia() cons
 template <class F>
 void TWebServiceTransporte<F>::Clear() {
     dfe::TDFeWebService::Clear();
-    PStatus = F::kOcioso;
+    PStatus = statusProprio_;
+    PLayout = layoutProprio_;
     if (componente_)
         componente_->SSL().UseCertificateHTTP = true;
 }
@@ -81,15 +86,8 @@ void TWebServiceTransporte<F>::LocalizarEndereco(const QString& modelo, const QS
 
 template <class Base, class F>
 TEnvioWebServiceTransporte<Base, F>::TEnvioWebServiceTransporte(typename F::Componente* owner)
-    : Base(owner) {
-    Clear();
-}
-
-template <class Base, class F>
-void TEnvioWebServiceTransporte<Base, F>::Clear() {
-    Base::Clear();
-    // The frame's Clear leaves the idle status.
-    this->PStatus = F::kEnvio;
+    : Base(owner, F::kEnvio, F::kLayoutInicial) {
+    this->Clear();
 }
 
 template <class Base, class F>
