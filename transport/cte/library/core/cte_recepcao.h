@@ -101,7 +101,7 @@ protected:
 class TCTeRetRecepcao
     : public webservice::TRetRecepcaoTransporte<TCTeConsultaReciboBase, TFamiliaReciboCTe> {
 public:
-    using TRetRecepcaoTransporte::TRetRecepcaoTransporte;
+    using TRespostaReciboTransporte::TRespostaReciboTransporte;
     QString ClassName() const override { return QStringLiteral("TCTeRetRecepcao"); }
     // True when the batch is processed (104) and at least one document is confirmed.
     bool Executar();
@@ -114,7 +114,7 @@ public:
 // reads the protocols from CTeRetorno.
 class TCTeRecibo : public webservice::TReciboTransporte<TCTeConsultaReciboBase, TFamiliaReciboCTe> {
 public:
-    using TReciboTransporte::TReciboTransporte;
+    using TRespostaReciboTransporte::TRespostaReciboTransporte;
     QString ClassName() const override { return QStringLiteral("TCTeRecibo"); }
 };
 

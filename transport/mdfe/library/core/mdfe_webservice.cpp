@@ -215,7 +215,7 @@ void TMDFeConsultaReciboBase::DefinirURL() {
 }
 
 void TMDFeRetRecepcao::Clear() {
-    TRetRecepcaoTransporte::Clear();
+    TRespostaReciboTransporte::Clear();
     Protocolo.clear();
     ChaveMDFe.clear();
 }

@@ -171,7 +171,7 @@ class TMDFeRetRecepcao
     : public webservice::TRetRecepcaoTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
     TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos)
-        : TRetRecepcaoTransporte(owner, manifestos) {
+        : TRespostaReciboTransporte(owner, manifestos) {
         Clear();
     }
     QString ClassName() const override { return QStringLiteral("TMDFeRetRecepcao"); }
@@ -187,7 +187,7 @@ public:
 class TMDFeRecibo
     : public webservice::TReciboTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
-    using TReciboTransporte::TReciboTransporte;
+    using TRespostaReciboTransporte::TRespostaReciboTransporte;
     QString ClassName() const override { return QStringLiteral("TMDFeRecibo"); }
 };
 

@@ -24,8 +24,7 @@ TConsultaReciboTransporte<Base, F>::~TConsultaReciboTransporte() = default;
 
 template <class Base, class F>
 void TConsultaReciboTransporte<Base, F>::LimparResposta() {
-    this->FPArqEnv = QStringLiteral("ped-rec");
-    this->FPArqResp = QStringLiteral("pro-rec");
+    this->NomearArquivos("ped-rec", "pro-rec");
     xMsg_.clear();
     cMsg_ = 0;
     LimparIdentificacao(this->FPConfiguracoes);

@@ -28,8 +28,7 @@ template <class Base, class F>
 void TDistribuicaoTransporte<Base, F>::Clear() {
     Base::Clear();
     this->FPBodyElement = QString::fromLatin1(F::kOperacao);
-    this->FPArqEnv = QStringLiteral("con-dist-dfe");
-    this->FPArqResp = QStringLiteral("dist-dfe");
+    this->NomearArquivos("con-dist-dfe", "dist-dfe");
     retorno_ =
         std::make_unique<dfe::TRetDistDFeInt>(this->componente_, QString::fromLatin1(F::kSigla));
     listaArqs_.clear();

@@ -119,8 +119,7 @@ public:
 
     void Clear() override {
         WebService::Clear();
-        this->FPArqEnv = QStringLiteral("ped-eve");
-        this->FPArqResp = QStringLiteral("eve");
+        this->NomearArquivos("ped-eve", "eve");
         cStat_ = 0;
         xMotivo_.clear();
         cnpj_.clear();

@@ -26,8 +26,7 @@ TRecepcaoTransporte<Base, F>::~TRecepcaoTransporte() = default;
 template <class Base, class F>
 void TRecepcaoTransporte<Base, F>::Clear() {
     Base::Clear();
-    this->FPArqEnv = QStringLiteral("env-lot");
-    this->FPArqResp = QStringLiteral("rec");
+    this->NomearArquivos("env-lot", "rec");
     tMed_ = 0;
     recibo_.clear();
     dhRecbto_ = QDateTime();
