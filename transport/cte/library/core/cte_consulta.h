@@ -18,10 +18,8 @@ class Conhecimento;
 class TConhecimentos;
 
 // The CT-e's names for the situation queries of the transport families.
-struct TFamiliaConsultaCTe {
-    using Excecao = EFxCTeException;
+struct TFamiliaConsultaCTe : TFamiliaWebServiceCTe {
     using Pedido = TConsSitCTe;
-    static constexpr const char* kSigla = "CTe";
     static constexpr QString TConsSitCTe::*kChavePedido = &TConsSitCTe::chCTe;
     // The cancellation stands for the CT-e's situation.
     static bool EventoDeSituacao(dfe::TFxTipoEvento t) {

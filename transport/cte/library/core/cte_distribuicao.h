@@ -16,10 +16,7 @@ namespace transport::cte {
 class TConhecimentos;
 
 // The CT-e's names for the distributions of the transport families.
-struct TFamiliaDistribuicaoCTe {
-    using Componente = TFxCTe;
-    using Lista = TConhecimentos;
-    static constexpr const char* kSigla = "CTe";
+struct TFamiliaDistribuicaoCTe : TFamiliaWebServiceCTe {
     static constexpr const char* kOperacao = "cteDistDFeInteresse";
     static constexpr dfe::TSchemaDFe kEsquemaEvento = dfe::TSchemaDFe::schprocEventoCTe;
     static constexpr bool kNomeDoUltimoItem = true;

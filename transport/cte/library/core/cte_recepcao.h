@@ -23,17 +23,13 @@ class TConhecimentos;
 class Conhecimento;
 
 // The CT-e's names for the receipt queries of the transport families.
-struct TFamiliaReciboCTe {
-    using Componente = TFxCTe;
-    using Lista = TConhecimentos;
-    static constexpr const char* kSigla = "CTe";
+struct TFamiliaReciboCTe : TFamiliaWebServiceCTe {
     static constexpr const char* kServico = "CteRetRecepcao";
     static constexpr const char* kAcao = "/cteRetRecepcao";
     static constexpr const char* kResultado = "cteRetRecepcaoResult";
     static constexpr const char* kProtocolo = "protCTe";
     static constexpr TStatusFxCTe kRetRecepcao = TStatusFxCTe::stCTeRetRecepcao;
     static constexpr TStatusFxCTe kRecibo = TStatusFxCTe::stCTeRecibo;
-    static constexpr TStatusFxCTe kOcioso = TStatusFxCTe::stCTeIdle;
     static constexpr TLayOutCTe kLayoutRecibo = TLayOutCTe::LayCTeRetRecepcao;
     static constexpr const char* kNaoConfirmados = "Conhecimento(s) não confirmados:";
     static constexpr bool kAcrescentarNaoConfirmados = false;
@@ -45,7 +41,6 @@ struct TFamiliaReciboCTe {
 
 // The CT-e's names for the receptions of the transport families.
 struct TFamiliaRecepcaoCTe : TFamiliaReciboCTe {
-    using Excecao = EFxCTeException;
     using RetSincrono = TRetConsSitCTe;
     static constexpr bool kSincrono = false;
     static constexpr bool kExigirAutorizado = false;

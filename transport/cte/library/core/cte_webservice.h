@@ -6,6 +6,7 @@
 #include "dfe/webservice/core/dfe_webservice.h"
 #include "dfe/webservice/core/status_servico.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 #include "transport/shared/webservice/core/status_servico_transporte.h"
 #include "transport/shared/webservice/core/webservice_transporte.h"
@@ -19,6 +20,7 @@ namespace transport::cte {
 
 class TFxCTe;
 class TConfiguracoesCTe;
+class TConhecimentos;
 
 // A date and time as the requests' logs and answers show it ("dd/MM/yyyy HH:mm:ss"); empty
 // when invalid.
@@ -26,10 +28,14 @@ QString DataHoraCTe(const QDateTime& d);
 // Whether the settings ask for layout 4.00.
 bool VersaoCTe400(const TConfiguracoesCTe& c);
 
-// The CT-e's names for the transport families' request frame.
+// The CT-e's names for the transport families' request frame, which every other request's
+// names extend.
 struct TFamiliaWebServiceCTe {
     using Componente = TFxCTe;
     using Configuracoes = TConfiguracoesCTe;
+    using Lista = TConhecimentos;
+    using Excecao = EFxCTeException;
+    static constexpr const char* kSigla = "CTe";
     using Status = TStatusFxCTe;
     using Layout = TLayOutCTe;
     static constexpr Status kOcioso = TStatusFxCTe::stCTeIdle;
@@ -52,10 +58,9 @@ protected:
 };
 
 // The CT-e's names for the service-status request.
-struct TFamiliaStatusCTe {
+struct TFamiliaStatusCTe : TFamiliaWebServiceCTe {
     static constexpr TStatusFxCTe kStatus = TStatusFxCTe::stCTeStatusServico;
     static constexpr TLayOutCTe kLayout = TLayOutCTe::LayCTeStatusServico;
-    static constexpr const char* kSigla = "CTe";
     static constexpr const char* kResultado = "cteStatusServicoCTResult";
     // Older authorities answer retConsStatServCte.
     static void AjustarResposta(QString& texto) {

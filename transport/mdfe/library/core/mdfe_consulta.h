@@ -20,10 +20,8 @@
 namespace transport::mdfe {
 
 // The MDF-e's names for the situation queries of the transport families.
-struct TFamiliaConsultaMDFe {
-    using Excecao = EFxMDFeException;
+struct TFamiliaConsultaMDFe : TFamiliaWebServiceMDFe {
     using Pedido = TConsSitMDFe;
-    static constexpr const char* kSigla = "MDFe";
     static constexpr QString TConsSitMDFe::*kChavePedido = &TConsSitMDFe::chMDFe;
     // A cancellation or a closing stands for the manifest's situation.
     static bool EventoDeSituacao(dfe::TFxTipoEvento t) {

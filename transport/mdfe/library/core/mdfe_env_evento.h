@@ -39,10 +39,7 @@ private:
 };
 
 // The MDF-e's names for the distributions of the transport families.
-struct TFamiliaDistribuicaoMDFe {
-    using Componente = TFxMDFe;
-    using Lista = TManifestos;
-    static constexpr const char* kSigla = "MDFe";
+struct TFamiliaDistribuicaoMDFe : TFamiliaWebServiceMDFe {
     // The request's own group is mdfeDadosMsg, inside the operation's element.
     static constexpr const char* kOperacao = "mdfeDistDFeInteresse";
     static constexpr dfe::TSchemaDFe kEsquemaEvento = dfe::TSchemaDFe::schprocEventoMDFe;

@@ -28,10 +28,14 @@ class TFxMDFe;
 class TConfiguracoesMDFe;
 class TManifestos;
 
-// The MDF-e's names for the transport families' request frame.
+// The MDF-e's names for the transport families' request frame, which every other request's
+// names extend.
 struct TFamiliaWebServiceMDFe {
     using Componente = TFxMDFe;
     using Configuracoes = TConfiguracoesMDFe;
+    using Lista = TManifestos;
+    using Excecao = EFxMDFeException;
+    static constexpr const char* kSigla = "MDFe";
     using Status = TStatusFxMDFe;
     using Layout = TLayOutMDFe;
     static constexpr Status kOcioso = TStatusFxMDFe::stMDFeIdle;
@@ -58,10 +62,9 @@ protected:
 };
 
 // The MDF-e's names for the service-status request.
-struct TFamiliaStatusMDFe {
+struct TFamiliaStatusMDFe : TFamiliaWebServiceMDFe {
     static constexpr TStatusFxMDFe kStatus = TStatusFxMDFe::stMDFeStatusServico;
     static constexpr TLayOutMDFe kLayout = TLayOutMDFe::LayMDFeStatusServico;
-    static constexpr const char* kSigla = "MDFe";
     static constexpr const char* kResultado = "mdfeStatusServicoMDFResult";
     static void AjustarResposta(QString&) {}
     // True only for 107 (service in operation).
@@ -91,17 +94,13 @@ public:
 class TManifesto;
 
 // The MDF-e's names for the receipt queries of the transport families.
-struct TFamiliaReciboMDFe {
-    using Componente = TFxMDFe;
-    using Lista = TManifestos;
-    static constexpr const char* kSigla = "MDFe";
+struct TFamiliaReciboMDFe : TFamiliaWebServiceMDFe {
     static constexpr const char* kServico = "MDFeRetRecepcao";
     static constexpr const char* kAcao = "/mdfeRetRecepcao";
     static constexpr const char* kResultado = "mdfeRetRecepcaoResult";
     static constexpr const char* kProtocolo = "protMDFe";
     static constexpr TStatusFxMDFe kRetRecepcao = TStatusFxMDFe::stMDFeRetRecepcao;
     static constexpr TStatusFxMDFe kRecibo = TStatusFxMDFe::stMDFeRecibo;
-    static constexpr TStatusFxMDFe kOcioso = TStatusFxMDFe::stMDFeIdle;
     static constexpr TLayOutMDFe kLayoutRecibo = TLayOutMDFe::LayMDFeRetRecepcao;
     static constexpr const char* kNaoConfirmados = "Manifesto(s) não confirmado(s):";
     static constexpr bool kAcrescentarNaoConfirmados = true;
@@ -113,7 +112,6 @@ struct TFamiliaReciboMDFe {
 
 // The MDF-e's names for the receptions of the transport families.
 struct TFamiliaRecepcaoMDFe : TFamiliaReciboMDFe {
-    using Excecao = EFxMDFeException;
     using RetSincrono = TRetConsSitMDFe;
     // Every reception is synchronous.
     static constexpr bool kSincrono = true;
