@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -113,6 +116,15 @@ protected:
         const qsizetype a = e.indexOf('>');
         const qsizetype b = e.lastIndexOf(QStringLiteral("</"));
         return a < 0 || b < a ? QString() : e.mid(a + 1, b - a - 1);
+    }
+    // The names of the XML files saved below a folder, sorted.
+    static QStringList Salvos(const QString& pasta) {
+        QStringList r;
+        QDirIterator it(pasta, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            r << QFileInfo(it.next()).fileName();
+        r.sort();
+        return r;
     }
 
     ::testing::AssertionResult Valida(const QString& xml, const char* schema,

@@ -86,14 +86,6 @@ protected:
     static QString Elemento(Conhecimento& d, const char* nome) {
         return CTeSoapTeste::Elemento(d.XMLAssinado().toStdString(), nome);
     }
-    QStringList Salvos(const QString& pasta) const {
-        QStringList r;
-        QDirIterator it(pasta, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            r << QFileInfo(it.next()).fileName();
-        r.sort();
-        return r;
-    }
 };
 
 TEST_F(EnvioCTe, AuthorisedCTeBecomesTheSavedProcessedDocument) {

@@ -112,14 +112,6 @@ protected:
     ::testing::AssertionResult Descompactado(const std::string& corpo, QString& xml) {
         return ::transport::teste::Descompactar(Conteudo(corpo, "mdfeDadosMsg"), corpo, xml);
     }
-    QStringList Salvos(const QString& pasta) const {
-        QStringList r;
-        QDirIterator it(pasta, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            r << QFileInfo(it.next()).fileName();
-        r.sort();
-        return r;
-    }
     QString Mensagem(const std::function<void()>& f) {
         try {
             f();
