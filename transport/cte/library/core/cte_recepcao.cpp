@@ -92,6 +92,16 @@ QString TrocarNome(QString texto, const QString& de, const QString& para) {
 
 }  // namespace
 
+void TCTeWebService::LocalizarEnvio(TConhecimentos& lista, TVersaoCTe versao,
+                                    dfe::TFxTipoAmbiente& tpAmb) {
+    TConfiguracoesCTe& c = ConfiguracoesCTe();
+    ConferirAmbiente(lista, c);
+    tpAmb = c.WebServices().Ambiente;
+    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
+                      VersaoCTeToDbl(versao));
+}
+
 // ---- sending ----
 
 void TCTeRecepcao::InicializarServico() {
@@ -130,11 +140,7 @@ void TCTeRecepcao::DefinirURL() {
     }
     if (lista_.Count() > 0)
         cUF_ = lista_.Items(0).CTe().ide().cUF;
-    ConferirAmbiente(lista_, c);
-    tpAmb_ = c.WebServices().Ambiente;
-    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista_);
-    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
-                      VersaoCTeToDbl(versaoDF_));
+    LocalizarEnvio(lista_, versaoDF_, tpAmb_);
 }
 
 void TCTeRecepcao::DefinirServicoEAction() {
@@ -348,14 +354,9 @@ void TCTeConsultaReciboBase::InicializarServico() {
 }
 
 void TCTeConsultaReciboBase::DefinirURL() {
-    TConfiguracoesCTe& c = ConfiguracoesCTe();
-    FPHeaderElement = VersaoCTe400(c) ? QString() : QStringLiteral("cteCabecMsg");
+    FPHeaderElement = VersaoCTe400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
     PLayout = TLayOutCTe::LayCTeRetRecepcao;
-    ConferirAmbiente(lista_, c);
-    tpAmb_ = c.WebServices().Ambiente;
-    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista_);
-    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
-                      VersaoCTeToDbl(versaoDF_));
+    LocalizarEnvio(lista_, versaoDF_, tpAmb_);
 }
 
 bool TCTeRetRecepcao::Executar() {

@@ -55,6 +55,10 @@ public:
 
 protected:
     TConfiguracoesCTe& ConfiguracoesCTe() const { return ConfiguracoesFamilia(); }
+    // The address of PLayout for the sending at a version: the first document's section (model,
+    // server) in the configured environment, which the first document must have; the
+    // environment is given back as the answer's.
+    void LocalizarEnvio(TConhecimentos& lista, TVersaoCTe versao, dfe::TFxTipoAmbiente& tpAmb);
 };
 
 // The CT-e's names for the service-status request.

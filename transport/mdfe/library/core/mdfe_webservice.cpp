@@ -111,6 +111,17 @@ void TMDFeWebService::LocalizarEndereco(TLayOutMDFe layout, const QString& uf,
                       versao);
 }
 
+void TMDFeWebService::LocalizarEnvio(TManifestos& lista, TLayOutMDFe layout, TVersaoMDFe versao,
+                                     int& cUF, dfe::TFxTipoAmbiente& tpAmb) {
+    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
+    cUF = lista.Count() > 0 ? lista.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
+    ConferirAmbiente(lista, c);
+    PLayout = layout;
+    tpAmb = c.WebServices().Ambiente;
+    LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF), tpAmb,
+                      VersaoMDFeToDbl(versao));
+}
+
 // ---- service status ----
 
 void TMDFeStatusServico::DefinirServicoEAction() {
@@ -136,13 +147,7 @@ void TMDFeRecepcao::InicializarServico() {
 }
 
 void TMDFeRecepcao::DefinirURL() {
-    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    cUF_ = lista_.Count() > 0 ? lista_.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
-    ConferirAmbiente(lista_, c);
-    PLayout = TLayOutMDFe::LayMDFeRecepcaoSinc;
-    tpAmb_ = c.WebServices().Ambiente;
-    LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
-                      VersaoMDFeToDbl(versaoDF_));
+    LocalizarEnvio(lista_, TLayOutMDFe::LayMDFeRecepcaoSinc, versaoDF_, cUF_, tpAmb_);
 }
 
 void TMDFeRecepcao::DefinirServicoEAction() {
@@ -205,13 +210,8 @@ void TFamiliaReciboMDFe::AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
 }
 
 void TMDFeConsultaReciboBase::DefinirURL() {
-    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    cUF_ = lista_.Count() > 0 ? lista_.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
-    ConferirAmbiente(lista_, c);
-    PLayout = TLayOutMDFe::LayMDFeRetRecepcao;
-    tpAmb_ = c.WebServices().Ambiente;
-    LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
-                      VersaoMDFeToDbl(VersaoDaChamada(lista_, c)));
+    LocalizarEnvio(lista_, TLayOutMDFe::LayMDFeRetRecepcao,
+                   VersaoDaChamada(lista_, ConfiguracoesMDFe()), cUF_, tpAmb_);
 }
 
 void TMDFeRetRecepcao::Clear() {

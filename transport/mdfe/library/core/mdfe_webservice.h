@@ -59,6 +59,11 @@ protected:
     // The address of a layout of the MDF-e for a state acronym, environment and version.
     void LocalizarEndereco(TLayOutMDFe layout, const QString& uf, dfe::TFxTipoAmbiente ambiente,
                            double versao);
+    // The address of a layout of the sending at a version: the state is the first manifest's
+    // (else the configured one), the environment the configured one, which the first manifest
+    // must have; both are given back as the answer's.
+    void LocalizarEnvio(TManifestos& lista, TLayOutMDFe layout, TVersaoMDFe versao, int& cUF,
+                        dfe::TFxTipoAmbiente& tpAmb);
 };
 
 // The MDF-e's names for the service-status request.
