@@ -20,6 +20,7 @@ namespace transport::cte {
 TCTeConsulta::TCTeConsulta(TFxCTe* owner, TConhecimentos& conhecimentos)
     : TConsultaSituacaoTransporte(owner, TStatusFxCTe::stCTeConsulta, TLayOutCTe::LayCTeConsulta),
       conhecimentos_(conhecimentos) {
+    NomearServico("CteConsulta", "/cteConsultaCT", "CTeConsultaV4");
     Clear();
 }
 
@@ -29,13 +30,6 @@ void TCTeConsulta::Clear() {
     protDFe_ = dfe::TProcDFe(QString(), QString(), QString(), QString());
     retCancCTe_ = TRetCancCTe();
     procEventoCTe_.Clear();
-}
-
-void TCTeConsulta::DefinirServicoEAction() {
-    FPServico =
-        GerarNameSpaceWsdl() + (VersaoCTe400(ConfiguracoesCTe()) ? QStringLiteral("CTeConsultaV4")
-                                                                 : QStringLiteral("CteConsulta"));
-    FPSoapAction = FPServico + QStringLiteral("/cteConsultaCT");
 }
 
 void TCTeConsulta::DefinirURL() {

@@ -45,7 +45,6 @@ public:
     const TRetEventoCTeCollection& procEventoCTe() const { return procEventoCTe_; }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     bool TratarResposta() override;
     // Every event of the answer saved under its identifier in its event folder (with

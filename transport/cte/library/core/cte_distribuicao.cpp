@@ -26,11 +26,6 @@ void TDistribuicaoDFe::DefinirURL() {
     LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
-void TDistribuicaoDFe::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + QStringLiteral("CTeDistribuicaoDFe");
-    FPSoapAction = FPServico + QStringLiteral("/cteDistDFeInteresse");
-}
-
 void TDistribuicaoDFe::DefinirDadosMsg() {
     dfe::TDistDFeInt dist(
         FPVersaoServico,

@@ -35,14 +35,15 @@ class TDistribuicaoDFe
 public:
     explicit TDistribuicaoDFe(TFxCTe* owner)
         : TDistribuicaoTransporte(owner, TStatusFxCTe::stCTeDistDFeInt,
-                                  TLayOutCTe::LayCTeDistDFeInt) {}
+                                  TLayOutCTe::LayCTeDistDFeInt) {
+        NomearServico("CTeDistribuicaoDFe", "/cteDistDFeInteresse");
+    }
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
 
     int cUFAutor = 0;
     QString chCTe;
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
 };

@@ -95,13 +95,6 @@ void TCTeEnvEvento::DefinirURL() {
     LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
-void TCTeEnvEvento::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + (ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
-                                            ? QStringLiteral("CTeRecepcaoEventoV4")
-                                            : QStringLiteral("CteRecepcaoEvento"));
-    FPSoapAction = FPServico + QStringLiteral("/cteRecepcaoEvento");
-}
-
 void TCTeEnvEvento::DefinirDadosMsg() {
     // The message's own request: the environment set, cOrgao as the caller's event reads it.
     TEventoCTe lote;

@@ -24,11 +24,12 @@ class TCTeEnvEvento : public webservice::TEnvioEventoTransporte<TCTeWebService, 
 public:
     TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento)
         : TEnvioEventoTransporte(owner, evento, TStatusFxCTe::stCTeEvento,
-                                 TLayOutCTe::LayCTeEvento) {}
+                                 TLayOutCTe::LayCTeEvento) {
+        NomearServico("CteRecepcaoEvento", "/cteRecepcaoEvento", "CTeRecepcaoEventoV4");
+    }
     QString ClassName() const override { return QStringLiteral("TCTeEnvEvento"); }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
     void DefinirEnvelopeSoap() override;

@@ -19,6 +19,7 @@ const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF
 
 TCTeInutilizacao::TCTeInutilizacao(TFxCTe* owner)
     : TCTeWebService(owner, TStatusFxCTe::stCTeInutilizacao, TLayOutCTe::LayCTeInutilizacao) {
+    NomearServico("CteInutilizacao", "/cteInutilizacaoCT");
     Clear();
 }
 
@@ -46,11 +47,6 @@ void TCTeInutilizacao::DefinirURL() {
     FPHeaderElement = VersaoCTe400(c) ? QString() : QStringLiteral("cteCabecMsg");
     const TFxCTe::TSecaoServico s = componente_->SecaoInutilizacao(Modelo);
     LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
-}
-
-void TCTeInutilizacao::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + QStringLiteral("CteInutilizacao");
-    FPSoapAction = FPServico + QStringLiteral("/cteInutilizacaoCT");
 }
 
 void TCTeInutilizacao::DefinirDadosMsg() {

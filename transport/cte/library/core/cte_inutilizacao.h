@@ -43,7 +43,6 @@ public:
     QString NomeArquivo;
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;

@@ -55,10 +55,21 @@ public:
 
 protected:
     TConfiguracoesCTe& ConfiguracoesCTe() const { return ConfiguracoesFamilia(); }
+    using TWebServiceTransporte::NomearServico;
+    // A service with another WSDL name from layout 4.00 on.
+    void NomearServico(const char* nome, const char* acao, const char* nomeV4) {
+        NomearServico(nome, acao);
+        nomeV4_ = nomeV4;
+    }
+    // The service's 4.00 name when the settings ask for that layout.
+    void DefinirServicoEAction() override;
     // The address of PLayout for the sending at a version: the first document's section (model,
     // server) in the configured environment, which the first document must have; the
     // environment is given back as the answer's.
     void LocalizarEnvio(TConhecimentos& lista, TVersaoCTe versao, dfe::TFxTipoAmbiente& tpAmb);
+
+private:
+    const char* nomeV4_ = nullptr;
 };
 
 // The CT-e's names for the service-status request.
@@ -77,11 +88,12 @@ struct TFamiliaStatusCTe : TFamiliaWebServiceCTe {
 class TCTeStatusServico
     : public webservice::TStatusServicoTransporte<TCTeWebService, TFamiliaStatusCTe> {
 public:
-    using TStatusServicoTransporte::TStatusServicoTransporte;
+    explicit TCTeStatusServico(TFxCTe* owner) : TStatusServicoTransporte(owner) {
+        NomearServico("CteStatusServico", "/cteStatusServicoCT", "CTeStatusServicoV4");
+    }
     QString ClassName() const override { return QStringLiteral("TCTeStatusServico"); }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
 };

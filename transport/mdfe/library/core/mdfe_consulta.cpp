@@ -29,6 +29,7 @@ TMDFeConsulta::TMDFeConsulta(TFxMDFe* owner, TManifestos& manifestos)
     : TConsultaSituacaoTransporte(owner, TStatusFxMDFe::stMDFeConsulta,
                                   TLayOutMDFe::LayMDFeConsulta),
       manifestos_(manifestos) {
+    NomearServico("MDFeConsulta", "/mdfeConsultaMDF");
     Clear();
 }
 
@@ -41,10 +42,6 @@ void TMDFeConsulta::Clear() {
                       QStringLiteral("mdfeProc"), QStringLiteral("MDFe"));
     procEventoMDFe_.Clear();
     procInfraSA_ = TProcInfraSA();
-}
-
-void TMDFeConsulta::DefinirServicoEAction() {
-    DefinirServico("MDFeConsulta", "/mdfeConsultaMDF");
 }
 
 void TMDFeConsulta::DefinirURL() {
@@ -161,6 +158,7 @@ void TMDFeConsulta::GravarEventos(QString texto) {
 
 TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner)
     : TMDFeWebService(owner, TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsNaoEnc) {
+    NomearServico("MDFeConsNaoEnc", "/mdfeConsNaoEnc");
     Clear();
 }
 
@@ -176,10 +174,6 @@ void TMDFeConsultaMDFeNaoEnc::Clear() {
         cUF = FPConfiguracoes->WebServices().UFCodigo();
     }
     infMDFe_.Clear();
-}
-
-void TMDFeConsultaMDFeNaoEnc::DefinirServicoEAction() {
-    DefinirServico("MDFeConsNaoEnc", "/mdfeConsNaoEnc");
 }
 
 void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() {

@@ -49,7 +49,6 @@ public:
     const TProcInfraSA& procInfraSA() const { return procInfraSA_; }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     bool TratarResposta() override;
 
@@ -74,7 +73,6 @@ public:
     const TRetInfMDFeCollection& InfMDFe() const { return infMDFe_; }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     // True only for 111 (open manifests found) and 112 (none open).
     bool TratarResposta() override;

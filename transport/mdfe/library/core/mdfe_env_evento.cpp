@@ -93,10 +93,6 @@ TDetEvento DetalheDoTipo(const TInfEvento& ev) {
 
 // ---- events ----
 
-void TMDFeEnvEvento::DefinirServicoEAction() {
-    DefinirServico("MDFeRecepcaoEvento", "/mdfeRecepcaoEvento");
-}
-
 void TMDFeEnvEvento::DefinirURL() {
     const TInfEvento& ev = PrimeiroEvento();
     cnpj_ = ev.CNPJCPF;
@@ -211,10 +207,6 @@ bool TMDFeEnvEvento::TratarResposta() {
 }
 
 // ---- distribution ----
-
-void TDistribuicaoDFe::DefinirServicoEAction() {
-    DefinirServico("MDFeDistribuicaoDFe", "/mdfeDistDFeInteresse");
-}
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
     dfe::TDistDFeInt dist(

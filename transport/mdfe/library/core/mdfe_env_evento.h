@@ -24,11 +24,12 @@ class TMDFeEnvEvento : public webservice::TEnvioEventoTransporte<TMDFeWebService
 public:
     TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento)
         : TEnvioEventoTransporte(owner, evento, TStatusFxMDFe::stMDFeEvento,
-                                 TLayOutMDFe::LayMDFeEvento) {}
+                                 TLayOutMDFe::LayMDFeEvento) {
+        NomearServico("MDFeRecepcaoEvento", "/mdfeRecepcaoEvento");
+    }
     QString ClassName() const override { return QStringLiteral("TMDFeEnvEvento"); }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
     // True only for 135 and 136 (event registered).
@@ -58,7 +59,9 @@ class TDistribuicaoDFe
 public:
     explicit TDistribuicaoDFe(TFxMDFe* owner)
         : TDistribuicaoTransporte(owner, TStatusFxMDFe::stMDFeDistDFeInt,
-                                  TLayOutMDFe::LayMDFeDistDFeInt) {}
+                                  TLayOutMDFe::LayMDFeDistDFeInt) {
+        NomearServico("MDFeDistribuicaoDFe", "/mdfeDistDFeInteresse");
+    }
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
 
     QString chMDFe;
@@ -67,7 +70,6 @@ public:
     static constexpr qsizetype kTamanhoMaximoResposta = 16 * 1024 * 1024;
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     // An answer above the cap is refused before it is parsed.
     bool TratarResposta() override;

@@ -124,10 +124,6 @@ void TMDFeWebService::LocalizarEnvio(TManifestos& lista, TLayOutMDFe layout, TVe
 
 // ---- service status ----
 
-void TMDFeStatusServico::DefinirServicoEAction() {
-    DefinirServico("MDFeStatusServico", "/mdfeStatusServicoMDF");
-}
-
 void TMDFeStatusServico::DefinirDadosMsg() {
     dfe::TConsStatServ cons(
         FPVersaoServico,
@@ -148,10 +144,6 @@ void TMDFeRecepcao::InicializarServico() {
 
 void TMDFeRecepcao::DefinirURL() {
     LocalizarEnvio(lista_, TLayOutMDFe::LayMDFeRecepcaoSinc, versaoDF_, cUF_, tpAmb_);
-}
-
-void TMDFeRecepcao::DefinirServicoEAction() {
-    DefinirServico("MDFeRecepcaoSinc", "/mdfeRecepcao");
 }
 
 void TMDFeRecepcao::DefinirDadosMsg() {

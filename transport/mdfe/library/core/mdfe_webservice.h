@@ -79,11 +79,12 @@ struct TFamiliaStatusMDFe : TFamiliaWebServiceMDFe {
 class TMDFeStatusServico
     : public webservice::TStatusServicoTransporte<TMDFeWebService, TFamiliaStatusMDFe> {
 public:
-    using TStatusServicoTransporte::TStatusServicoTransporte;
+    explicit TMDFeStatusServico(TFxMDFe* owner) : TStatusServicoTransporte(owner) {
+        NomearServico("MDFeStatusServico", "/mdfeStatusServicoMDF");
+    }
     QString ClassName() const override { return QStringLiteral("TMDFeStatusServico"); }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
 };
 
@@ -134,7 +135,9 @@ class TMDFeRecepcao
 public:
     TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos)
         : TRecepcaoTransporte(owner, manifestos, TStatusFxMDFe::stMDFeRecepcao,
-                              TLayOutMDFe::LayMDFeRecepcao) {}
+                              TLayOutMDFe::LayMDFeRecepcao) {
+        NomearServico("MDFeRecepcaoSinc", "/mdfeRecepcao");
+    }
     QString ClassName() const override { return QStringLiteral("TMDFeRecepcao"); }
 
     const TRetConsSitMDFe& MDFeRetornoSincrono() const { return *retornoSincrono_; }
@@ -144,7 +147,6 @@ public:
 
 protected:
     void InicializarServico() override;
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;

@@ -42,7 +42,6 @@ public:
 protected:
     // The answer's fields emptied and a new reader; Recibo survives.
     void LimparResposta();
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     // Reads the answer into the fields; raises for an empty or unreadable one.
     void LerRetorno();

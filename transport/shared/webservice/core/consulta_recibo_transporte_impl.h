@@ -17,7 +17,9 @@ TConsultaReciboTransporte<Base, F>::TConsultaReciboTransporte(typename F::Compon
                                                               typename Base::TStatusFamilia status)
     : Base(owner, status, F::kLayoutRecibo),
       lista_(lista),
-      retorno_(std::make_unique<dfe::TRetConsReciDFe>(QString::fromLatin1(F::kSigla))) {}
+      retorno_(std::make_unique<dfe::TRetConsReciDFe>(QString::fromLatin1(F::kSigla))) {
+    this->NomearServico(F::kServico, F::kAcao);
+}
 
 template <class Base, class F>
 TConsultaReciboTransporte<Base, F>::~TConsultaReciboTransporte() = default;
@@ -29,11 +31,6 @@ void TConsultaReciboTransporte<Base, F>::LimparResposta() {
     cMsg_ = 0;
     LimparIdentificacao(this->FPConfiguracoes);
     retorno_ = std::make_unique<dfe::TRetConsReciDFe>(QString::fromLatin1(F::kSigla));
-}
-
-template <class Base, class F>
-void TConsultaReciboTransporte<Base, F>::DefinirServicoEAction() {
-    this->DefinirServico(QString::fromLatin1(F::kServico), QString::fromLatin1(F::kAcao));
 }
 
 template <class Base, class F>

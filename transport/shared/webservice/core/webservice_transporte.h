@@ -72,6 +72,14 @@ protected:
     QString GerarCabecalhoSoap() override;
     // Namespace and action of a service: the WSDL namespace + name, + the action's suffix.
     void DefinirServico(const QString& nome, const QString& acao);
+    // The WSDL name of the request's service and the suffix of its action, the same at every
+    // call; a request that names none defines its own.
+    void NomearServico(const char* nome, const char* acao) {
+        nomeServico_ = nome;
+        acaoServico_ = acao;
+    }
+    // The named service's namespace and action.
+    void DefinirServicoEAction() override;
     // The address and version of a service in one section of the endpoint table (model prefix,
     // state or server, environment) at a layout version.
     void LocalizarEndereco(const QString& modelo, const QString& uf, dfe::TFxTipoAmbiente ambiente,
@@ -80,6 +88,8 @@ protected:
     TComponente* componente_;
     TStatusFamilia PStatus = F::kOcioso;
     TLayoutFamilia PLayout = F::kLayoutInicial;
+    const char* nomeServico_ = nullptr;
+    const char* acaoServico_ = nullptr;
 
 private:
     TStatusFamilia statusProprio_;

@@ -73,6 +73,15 @@ void TWebServiceTransporte<F>::DefinirServico(const QString& nome, const QString
 }
 
 template <class F>
+void TWebServiceTransporte<F>::DefinirServicoEAction() {
+    if (!nomeServico_) {
+        dfe::TDFeWebService::DefinirServicoEAction();
+        return;
+    }
+    DefinirServico(QString::fromLatin1(nomeServico_), QString::fromLatin1(acaoServico_));
+}
+
+template <class F>
 void TWebServiceTransporte<F>::LocalizarEndereco(const QString& modelo, const QString& uf,
                                                  dfe::TFxTipoAmbiente ambiente,
                                                  const QString& servico, double versao) {
