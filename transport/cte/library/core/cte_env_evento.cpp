@@ -47,27 +47,10 @@ const Detalhe* DetalheDoTipo(TFxTipoEvento tipo) {
     return webservice::DetalheDoTipoEvento(kDetalhes, tipo);
 }
 
-// The events of the authoriser's own service; the others go to the national one.
+// The events of the authoriser's own service: every kind the service takes but the EPEC, which
+// goes to the national one with the kinds it does not take.
 bool DoAutorizador(TFxTipoEvento t) {
-    switch (t) {
-        case TFxTipoEvento::teCCe:
-        case TFxTipoEvento::teCancelamento:
-        case TFxTipoEvento::teMultiModal:
-        case TFxTipoEvento::tePrestDesacordo:
-        case TFxTipoEvento::teGTV:
-        case TFxTipoEvento::teComprEntrega:
-        case TFxTipoEvento::teCancComprEntrega:
-        case TFxTipoEvento::teCancPrestDesacordo:
-        case TFxTipoEvento::teInsucessoEntregaCTe:
-        case TFxTipoEvento::teCancInsucessoEntregaCTe:
-        case TFxTipoEvento::teVinculoPgto:
-        case TFxTipoEvento::teCancVinculoPgto:
-        case TFxTipoEvento::teSolicApropCredPres:
-        case TFxTipoEvento::teSolicEstornoApropCredPres:
-            return true;
-        default:
-            return false;
-    }
+    return t != TFxTipoEvento::teEPEC && DetalheDoTipo(t);
 }
 
 // The element (tags included) that begins with that opening text, up to its first end tag.
