@@ -53,27 +53,6 @@ TFxCTe::TSecaoServico SecaoDoEnvio(TFxCTe& cte, TConhecimentos& docs) {
     return cte.SecaoEnvio(docs.Count() > 0 ? &docs.Items(0).CTe() : nullptr);
 }
 
-// The element of a signed document: from its first opening tag to the first closing tag,
-// without the declaration or anything around it. The name must end where the tag's name ends:
-// "<GTVe" also begins "<GTVeProc", the wrapper of a document already processed.
-QString ElementoDocumento(const QString& assinado, const QString& nome) {
-    const QString abre = QLatin1Char('<') + nome;
-    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
-    qsizetype ini = assinado.indexOf(abre);
-    while (ini >= 0 && ini + abre.size() < assinado.size()) {
-        const QChar c = assinado.at(ini + abre.size());
-        if (c == QLatin1Char('>') || c == QLatin1Char('/') || c.isSpace())
-            break;
-        ini = assinado.indexOf(abre, ini + 1);
-    }
-    if (ini < 0)
-        return QString();
-    const qsizetype fim = assinado.indexOf(fecha, ini + abre.size());
-    if (fim < 0)
-        return QString();
-    return assinado.mid(ini, fim + fecha.size() - ini);
-}
-
 // A receipt or batch number names a file only when it is made of digits.
 QString PrimeiroConteudo(const QString& retorno, std::initializer_list<const char*> nomes) {
     for (const char* nome : nomes) {
@@ -235,13 +214,13 @@ void TCTeRecepcao::DefinirDadosMsg() {
               QStringLiteral("\" versao=\"") + FPVersaoServico + QStringLiteral("\"><idLote>") +
               lote_ + QStringLiteral("</idLote>");
         for (int i = 0; i < n; ++i)
-            msg += ElementoDocumento(lista_.Items(i).XMLAssinado(), elemento);
+            msg += webservice::ElementoDocumento(lista_.Items(i).XMLAssinado(), elemento);
         msg += QStringLiteral("</enviCTe>");
     } else {
         if (n > 1)
             Recusar(limite + QString::number(n));
         if (n == 1)
-            msg = ElementoDocumento(lista_.Items(0).XMLAssinado(), elemento);
+            msg = webservice::ElementoDocumento(lista_.Items(0).XMLAssinado(), elemento);
     }
 
     if (compactar) {
@@ -340,12 +319,6 @@ int TFamiliaReciboCTe::Numero(Conhecimento& d) {
 
 dfe::TProcDFe& TFamiliaReciboCTe::Processo(Conhecimento& d) {
     return d.CTe().procCTe();
-}
-
-void TFamiliaReciboCTe::AnexarProtocolo(TFxCTe& cte, TConhecimentos& lista,
-                                        const dfe::TProtDFeCollectionItem& prot,
-                                        const QString& versao) {
-    AnexarProtocoloCTe(cte, lista, prot, versao);
 }
 
 void TCTeConsultaReciboBase::InicializarServico() {

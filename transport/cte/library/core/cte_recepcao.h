@@ -6,6 +6,7 @@
 
 #include "dfe/webservice/core/dfe_comum.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
+#include "transport/cte/library/core/cte_protocolo.h"
 #include "transport/cte/library/core/cte_webservice.h"
 #include "transport/cte/library/events/core/cons_sit_cte.h"
 #include "transport/shared/webservice/core/consulta_recibo_transporte.h"
@@ -35,8 +36,7 @@ struct TFamiliaReciboCTe : TFamiliaWebServiceCTe {
     static constexpr bool kAcrescentarNaoConfirmados = false;
     static int Numero(Conhecimento& d);
     static dfe::TProcDFe& Processo(Conhecimento& d);
-    static void AnexarProtocolo(TFxCTe& cte, TConhecimentos& lista,
-                                const dfe::TProtDFeCollectionItem& prot, const QString& versao);
+    static constexpr auto AnexarProtocolo = &AnexarProtocoloCTe;
 };
 
 // The CT-e's names for the receptions of the transport families.

@@ -54,20 +54,8 @@ QString DataHoraMDFe(const QDateTime& d) {
 }
 
 QString ElementoMDFe(const QString& xml) {
-    const QString abre = QStringLiteral("<MDFe");
-    const QString fecha = QStringLiteral("</MDFe>");
-    qsizetype ini = xml.indexOf(abre);
     // "<MDFe" also begins "<MDFeProc": the name must end there.
-    while (ini >= 0 && ini + abre.size() < xml.size()) {
-        const QChar c = xml.at(ini + abre.size());
-        if (c == QLatin1Char('>') || c == QLatin1Char('/') || c.isSpace())
-            break;
-        ini = xml.indexOf(abre, ini + 1);
-    }
-    if (ini < 0)
-        return QString();
-    const qsizetype fim = xml.indexOf(fecha, ini);
-    return fim < 0 ? QString() : xml.mid(ini, fim + fecha.size() - ini);
+    return webservice::ElementoDocumento(xml, QStringLiteral("MDFe"));
 }
 
 bool MontarProcessadoMDFe(TFxMDFe& fx, TManifesto& m, const QString& versaoServico,
@@ -193,12 +181,6 @@ int TFamiliaReciboMDFe::Numero(TManifesto& m) {
 
 dfe::TProcDFe& TFamiliaReciboMDFe::Processo(TManifesto& m) {
     return m.MDFe().procMDFe();
-}
-
-void TFamiliaReciboMDFe::AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
-                                         const dfe::TProtDFeCollectionItem& prot,
-                                         const QString& versao) {
-    AnexarProtocoloMDFe(fx, lista, prot, versao);
 }
 
 void TMDFeConsultaReciboBase::DefinirURL() {

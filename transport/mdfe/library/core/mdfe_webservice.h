@@ -99,6 +99,14 @@ public:
 
 class TManifesto;
 
+// The protocol of an answer given to its manifest (the first of its key): its data in procMDFe
+// and, for a processed status, the processed document of the manifest's MDFe element and the
+// protocol's own bytes, saved by the file settings. A digest other than the manifest's raises
+// "DigestValue do documento <key> não confere." with the manifest unchanged.
+TManifesto* AnexarProtocoloMDFe(TFxMDFe& fx, TManifestos& manifestos,
+                                const dfe::TProtDFeCollectionItem& prot,
+                                const QString& versaoServico);
+
 // The MDF-e's names for the receipt queries of the transport families.
 struct TFamiliaReciboMDFe : TFamiliaWebServiceMDFe {
     static constexpr const char* kServico = "MDFeRetRecepcao";
@@ -112,8 +120,7 @@ struct TFamiliaReciboMDFe : TFamiliaWebServiceMDFe {
     static constexpr bool kAcrescentarNaoConfirmados = true;
     static int Numero(TManifesto& m);
     static dfe::TProcDFe& Processo(TManifesto& m);
-    static void AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
-                                const dfe::TProtDFeCollectionItem& prot, const QString& versao);
+    static constexpr auto AnexarProtocolo = &AnexarProtocoloMDFe;
 };
 
 // The MDF-e's names for the receptions of the transport families.
@@ -196,13 +203,6 @@ public:
     QString ClassName() const override { return QStringLiteral("TMDFeRecibo"); }
 };
 
-// The protocol of an answer given to its manifest (the first of its key): its data in procMDFe
-// and, for a processed status, the processed document of the manifest's MDFe element and the
-// protocol's own bytes, saved by the file settings. A digest other than the manifest's raises
-// "DigestValue do documento <key> não confere." with the manifest unchanged.
-TManifesto* AnexarProtocoloMDFe(TFxMDFe& fx, TManifestos& manifestos,
-                                const dfe::TProtDFeCollectionItem& prot,
-                                const QString& versaoServico);
 // The processed document of the manifest's current text (its MDFe element, also out of an
 // mdfeProc) and a protocol text, made its XML.
 bool MontarProcessadoMDFe(TFxMDFe& fx, TManifesto& m, const QString& versaoServico,

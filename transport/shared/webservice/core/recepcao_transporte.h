@@ -24,6 +24,12 @@
 
 namespace transport::webservice {
 
+// The element of a signed document: from its first opening tag to the first closing tag after
+// it, without the declaration or anything around it; empty when there is none. The name must
+// end where the tag's name ends: "<GTVe" also begins "<GTVeProc", the wrapper of a document
+// already processed.
+QString ElementoDocumento(const QString& xml, const QString& nome);
+
 // The log lines of the answer of one document.
 QString LinhasLogSincrona(const QString& versao, dfe::TFxTipoAmbiente tpAmb,
                           const QString& verAplic, const QString& status, const QString& descricao,
