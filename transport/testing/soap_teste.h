@@ -27,6 +27,7 @@
 #include "platform/net/decompression.h"
 #include "platform/net/testing/test_pki.h"
 #include "transport/testing/assinante_transporte_teste.h"
+#include "transport/testing/mensagem_compactada_teste.h"
 
 namespace transport::teste {
 
@@ -116,6 +117,12 @@ protected:
         const qsizetype a = e.indexOf('>');
         const qsizetype b = e.lastIndexOf(QStringLiteral("</"));
         return a < 0 || b < a ? QString() : e.mid(a + 1, b - a - 1);
+    }
+    // The compressed message of a request (the content of its dadosMsg element), decoded into
+    // xml; its one line of Base64 and its gzip header checked.
+    static ::testing::AssertionResult Descompactado(const std::string& corpo, const char* dadosMsg,
+                                                    QString& xml) {
+        return Descompactar(Conteudo(corpo, dadosMsg), corpo, xml);
     }
     // The names of the XML files saved below a folder, sorted.
     static QStringList Salvos(const QString& pasta) {

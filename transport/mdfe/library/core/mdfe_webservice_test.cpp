@@ -109,9 +109,6 @@ protected:
     std::string Digest(TManifesto& m) const {
         return m.MDFe().signature().DigestValue.toStdString();
     }
-    ::testing::AssertionResult Descompactado(const std::string& corpo, QString& xml) {
-        return ::transport::teste::Descompactar(Conteudo(corpo, "mdfeDadosMsg"), corpo, xml);
-    }
     QString Mensagem(const std::function<void()>& f) {
         try {
             f();
@@ -174,7 +171,7 @@ TEST_F(SoapMDFe, AuthorisedManifestBecomesOneProcessedDocumentWhoseSignatureHold
     EXPECT_NE(pedidos[0].soapAction.find(kNs + "/wsdl/MDFeRecepcaoSinc/mdfeRecepcao"),
               std::string::npos);
     QString enviado;
-    ASSERT_TRUE(Descompactado(pedidos[0].body, enviado));
+    ASSERT_TRUE(Descompactado(pedidos[0].body, "mdfeDadosMsg", enviado));
     EXPECT_TRUE(Valida(enviado, "mdfe_v3.00.xsd"));
     QString erro;
     EXPECT_TRUE(mdfe_.SSL().VerificarAssinatura(enviado, erro, "infMDFe")) << erro.toStdString();
