@@ -27,17 +27,7 @@ void TDistribuicaoDFe::DefinirURL() {
 }
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
-    dfe::TDistDFeInt dist(
-        FPVersaoServico,
-        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
-        QStringLiteral("cteDadosMsg"), QStringLiteral("consChCTe"), QStringLiteral("chCTe"), true);
-    dist.tpAmb = ConfiguracoesCTe().WebServices().Ambiente;
-    dist.cUFAutor = cUFAutor;
-    dist.CNPJCPF = CNPJCPF;
-    dist.ultNSU = ultNSU;
-    dist.NSU = NSU;
-    dist.Chave = chCTe.trimmed();
-    FPDadosMsg = dist.GerarXML();
+    DefinirPedido(chCTe, true, cUFAutor);
 }
 
 QString TFamiliaDistribuicaoCTe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {

@@ -209,17 +209,7 @@ bool TMDFeEnvEvento::TratarResposta() {
 // ---- distribution ----
 
 void TDistribuicaoDFe::DefinirDadosMsg() {
-    dfe::TDistDFeInt dist(
-        FPVersaoServico,
-        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
-        QStringLiteral("mdfeDadosMsg"), QStringLiteral("consChMDFe"), QStringLiteral("chMDFe"),
-        false);
-    dist.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
-    dist.CNPJCPF = CNPJCPF;
-    dist.ultNSU = ultNSU;
-    dist.NSU = NSU;
-    dist.Chave = chMDFe.trimmed();
-    FPDadosMsg = dist.GerarXML();
+    DefinirPedido(chMDFe, false, 0);
 }
 
 QString TFamiliaDistribuicaoMDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {

@@ -45,6 +45,10 @@ public:
     dfe::TRetDistDFeInt& retDistDFeInt() { return *retorno_; }
 
 protected:
+    // The request: distDFeInt inside the family's message element (kCorpo), in the configured
+    // environment, by the last NSU, one NSU or the key (consCh<sigla>), and the author's state
+    // when comUFAutor.
+    void DefinirPedido(const QString& chave, bool comUFAutor, int cUFAutor);
     bool TratarResposta() override;
     QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception& e) override;

@@ -53,6 +53,24 @@ QString TDistribuicaoTransporte<Base, F>::PastaDocumentoDistribuido(
 }
 
 template <class Base, class F>
+void TDistribuicaoTransporte<Base, F>::DefinirPedido(const QString& chave, bool comUFAutor,
+                                                     int cUFAutor) {
+    const QString sigla = QString::fromLatin1(F::kSigla);
+    dfe::TDistDFeInt dist(
+        this->FPVersaoServico,
+        QStringLiteral("xmlns=\"") + this->componente_->GetNameSpaceURI() + QLatin1Char('"'),
+        QString::fromLatin1(F::kCorpo), QStringLiteral("consCh") + sigla,
+        QStringLiteral("ch") + sigla, comUFAutor);
+    dist.tpAmb = this->ConfiguracoesFamilia().WebServices().Ambiente;
+    dist.cUFAutor = cUFAutor;
+    dist.CNPJCPF = CNPJCPF;
+    dist.ultNSU = ultNSU;
+    dist.NSU = NSU;
+    dist.Chave = chave.trimmed();
+    this->FPDadosMsg = dist.GerarXML();
+}
+
+template <class Base, class F>
 bool TDistribuicaoTransporte<Base, F>::TratarResposta() {
     const QString crlf = QStringLiteral("\r\n");
     this->FPRetWS = dfe::ExtrairConteudoResposta(
