@@ -29,6 +29,16 @@ private:
     QString modelo_;
 };
 
+// New settings of a family keep its INI section and name its services table, which the file
+// settings read from the program's folder.
+template <class Config>
+void ConfereNomes(const char* sessao, const char* servicos) {
+    Config c(nullptr);
+    EXPECT_EQ(c.SessaoIni, sessao);
+    EXPECT_EQ(c.WebServices().ResourceName, servicos);
+    EXPECT_EQ(c.Arquivos().IniServicos(), dfe::PastaPrograma() + servicos + ".ini");
+}
+
 // The settings every family has beside its own: saving (the core's group), the event files, the
 // municipalities' file and the folders by CNPJ.
 template <class Config>

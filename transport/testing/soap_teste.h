@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,6 +27,7 @@
 #include "platform/net/decompression.h"
 #include "platform/net/testing/test_pki.h"
 #include "transport/testing/assinante_transporte_teste.h"
+#include "transport/testing/mensagem_compactada_teste.h"
 
 namespace transport::teste {
 
@@ -113,6 +117,21 @@ protected:
         const qsizetype a = e.indexOf('>');
         const qsizetype b = e.lastIndexOf(QStringLiteral("</"));
         return a < 0 || b < a ? QString() : e.mid(a + 1, b - a - 1);
+    }
+    // The compressed message of a request (the content of its dadosMsg element), decoded into
+    // xml; its one line of Base64 and its gzip header checked.
+    static ::testing::AssertionResult Descompactado(const std::string& corpo, const char* dadosMsg,
+                                                    QString& xml) {
+        return Descompactar(Conteudo(corpo, dadosMsg), corpo, xml);
+    }
+    // The names of the XML files saved below a folder, sorted.
+    static QStringList Salvos(const QString& pasta) {
+        QStringList r;
+        QDirIterator it(pasta, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            r << QFileInfo(it.next()).fileName();
+        r.sort();
+        return r;
     }
 
     ::testing::AssertionResult Valida(const QString& xml, const char* schema,

@@ -16,10 +16,8 @@ using dfe::TGerargIBSCBSEgTribSN;
 using platform::base::TIniFile;
 
 TEST(ConfiguracoesCTe, Defaults) {
+    teste::ConfereNomes<TConfiguracoesCTe>("CTe", "FxCTeServicos");
     TConfiguracoesCTe c(nullptr);
-    EXPECT_EQ(c.SessaoIni, "CTe");
-    EXPECT_EQ(c.WebServices().ResourceName, "FxCTeServicos");
-    EXPECT_EQ(c.Arquivos().IniServicos(), dfe::PastaPrograma() + "FxCTeServicos.ini");
     const TGeralConfCTe& g = c.Geral();
     EXPECT_EQ(g.ModeloDF(), TModeloCTe::moCTe);
     EXPECT_EQ(g.ModeloDFCodigo(), 57);

@@ -17,35 +17,19 @@ template class transport::webservice::TConsultaSituacaoTransporte<
 
 namespace transport::cte {
 
-namespace {
-
-// The content of a processed event: the reply may wrap each one in an element of the same name,
-// so every such wrapper is taken off.
-QString ConteudoProcEvento(const QString& xml) {
-    return dfe::util::ConteudoSemEnvoltorios(xml, QStringLiteral("procEventoCTe"));
-}
-
-}  // namespace
-
 TCTeConsulta::TCTeConsulta(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TConsultaSituacaoTransporte(owner), conhecimentos_(conhecimentos) {
+    : TConsultaSituacaoTransporte(owner, TStatusFxCTe::stCTeConsulta, TLayOutCTe::LayCTeConsulta),
+      conhecimentos_(conhecimentos) {
+    NomearServico("CteConsulta", "/cteConsultaCT", "CTeConsultaV4");
     Clear();
 }
 
 void TCTeConsulta::Clear() {
     TCTeWebService::Clear();
-    PrepararChamada(TStatusFxCTe::stCTeConsulta, TLayOutCTe::LayCTeConsulta, "ped-sit", "sit");
     LimparSituacao();
     protDFe_ = dfe::TProcDFe(QString(), QString(), QString(), QString());
     retCancCTe_ = TRetCancCTe();
     procEventoCTe_.Clear();
-}
-
-void TCTeConsulta::DefinirServicoEAction() {
-    FPServico =
-        GerarNameSpaceWsdl() + (VersaoCTe400(ConfiguracoesCTe()) ? QStringLiteral("CTeConsultaV4")
-                                                                 : QStringLiteral("CteConsulta"));
-    FPSoapAction = FPServico + QStringLiteral("/cteConsultaCT");
 }
 
 void TCTeConsulta::DefinirURL() {
@@ -58,12 +42,8 @@ void TCTeConsulta::DefinirURL() {
 }
 
 bool TCTeConsulta::TratarResposta() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("cteConsultaCTResult"));
-    VerificarSemResposta();
     TRetConsSitCTe ret(FPVersaoServico);
-    LerRetornoDoServico(ret);
-
-    LerIdentificacao(ret);
+    LerSituacao(ret, "cteConsultaCTResult");
     dhRecbto_ = ret.dhRecbto;
 
     bool cancelado = false;
@@ -136,17 +116,11 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
             DocumentoComEventos(dfe::util::SeparaDados(doc.XMLOriginal(), elemento, false, false));
 
         auto& a = c.Arquivos();
-        if (a.Salvar && (!a.SalvarApenasCTeProcessados || doc.Processado())) {
-            QString pasta = a.GetPathCTe(a.EmissaoPathCTe && cte.ide().dhEmi != 0
-                                             ? platform::base::TDateTimeToDateTime(cte.ide().dhEmi)
-                                             : QDateTime::currentDateTime(),
-                                         cte.Emit().CNPJ, cte.Emit().IE);
-            if (!pasta.endsWith(QLatin1Char('/')))
-                pasta += QLatin1Char('/');
-            // A key taken unchecked from the answer names no file unless it has the key's shape.
-            if (!retDFe_.isEmpty() && dfe::util::ValidarChaveAcesso(chave_))
-                componente_->Gravar(chave_ + QStringLiteral("-CTeDFe.xml"), retDFe_, pasta);
-        }
+        // A key taken unchecked from the answer names no file unless it has the key's shape.
+        if (a.Salvar && (!a.SalvarApenasCTeProcessados || doc.Processado()))
+            GravarDocumentoComEventos(a.GetPathCTe(DataDaPasta(a.EmissaoPathCTe, cte.ide().dhEmi),
+                                                   cte.Emit().CNPJ, cte.Emit().IE),
+                                      dfe::util::ValidarChaveAcesso(chave_));
         SalvarProcessadoCTe(*componente_, doc);
     }
     if (ExtrairEventos)
@@ -154,7 +128,6 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
 }
 
 void TCTeConsulta::GravarEventosDaConsulta() {
-    auto& arquivos = ConfiguracoesCTe().Arquivos();
     // The identifier: "ID", the event type (6), the key (44) and the sequence (3 in 4.00,
     // 2 before).
     const int tamanho = versao_.toDouble() == 4.0 ? 53 : 52;
@@ -170,20 +143,12 @@ void TCTeConsulta::GravarEventosDaConsulta() {
         const QString nome = dfe::NomeArquivoDoIdEvento(xml, tamanho);
 
         bool ok = false;
-        const dfe::TFxTipoEvento tipo =
-            StrToTpEventoCTe(ok, dfe::util::SeparaDados(xml, QStringLiteral("tpEvento")));
-        const QDate dia = QDate::fromString(
-            dfe::util::SeparaDados(xml, QStringLiteral("dhEvento")).left(10), Qt::ISODate);
-        QString autor = dfe::util::SeparaDados(xml, QStringLiteral("CNPJ"));
-        if (autor.isEmpty())
-            autor = dfe::util::SeparaDados(xml, QStringLiteral("CPF"));
-        QString pasta = arquivos.GetPathEvento(tipo, autor, QString(), QDateTime(dia, QTime()));
-        if (!pasta.endsWith(QLatin1Char('/')))
-            pasta += QLatin1Char('/');
+        const QString pasta = PastaDoEvento(
+            xml, StrToTpEventoCTe(ok, dfe::util::SeparaDados(xml, QStringLiteral("tpEvento"))));
 
         xml.remove(QStringLiteral("ds:"));
         ev.XML = xml.toUtf8();
-        if (arquivos.SalvarEvento && !xml.isEmpty() && !nome.isEmpty())
+        if (ConfiguracoesCTe().Arquivos().SalvarEvento && !xml.isEmpty() && !nome.isEmpty())
             componente_->Gravar(nome + QStringLiteral("-procEventoCTe.xml"), xml, pasta);
     }
 }

@@ -18,10 +18,8 @@ class Conhecimento;
 class TConhecimentos;
 
 // The CT-e's names for the situation queries of the transport families.
-struct TFamiliaConsultaCTe {
-    using Excecao = EFxCTeException;
+struct TFamiliaConsultaCTe : TFamiliaWebServiceCTe {
     using Pedido = TConsSitCTe;
-    static constexpr const char* kSigla = "CTe";
     static constexpr QString TConsSitCTe::*kChavePedido = &TConsSitCTe::chCTe;
     // The cancellation stands for the CT-e's situation.
     static bool EventoDeSituacao(dfe::TFxTipoEvento t) {
@@ -47,7 +45,6 @@ public:
     const TRetEventoCTeCollection& procEventoCTe() const { return procEventoCTe_; }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     bool TratarResposta() override;
     // Every event of the answer saved under its identifier in its event folder (with

@@ -18,21 +18,6 @@ bool TFamiliaDistribuicaoCTe::Documento(TSchemaDFe s) {
            s == TSchemaDFe::schprocGTVe || s == TSchemaDFe::schprocCTeSimp;
 }
 
-TDistribuicaoDFe::TDistribuicaoDFe(TFxCTe* owner) : TDistribuicaoTransporte(owner) {
-    Clear();
-}
-
-TDistribuicaoDFe::~TDistribuicaoDFe() = default;
-
-void TDistribuicaoDFe::Clear() {
-    TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeDistDFeInt;
-    PLayout = TLayOutCTe::LayCTeDistDFeInt;
-    FPBodyElement = QStringLiteral("cteDistDFeInteresse");
-    FPHeaderElement.clear();
-    LimparDistribuicao();
-}
-
 void TDistribuicaoDFe::DefinirURL() {
     FPHeaderElement = ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
                           ? QString()
@@ -41,23 +26,8 @@ void TDistribuicaoDFe::DefinirURL() {
     LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
 }
 
-void TDistribuicaoDFe::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + QStringLiteral("CTeDistribuicaoDFe");
-    FPSoapAction = FPServico + QStringLiteral("/cteDistDFeInteresse");
-}
-
 void TDistribuicaoDFe::DefinirDadosMsg() {
-    dfe::TDistDFeInt dist(
-        FPVersaoServico,
-        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
-        QStringLiteral("cteDadosMsg"), QStringLiteral("consChCTe"), QStringLiteral("chCTe"), true);
-    dist.tpAmb = ConfiguracoesCTe().WebServices().Ambiente;
-    dist.cUFAutor = cUFAutor;
-    dist.CNPJCPF = CNPJCPF;
-    dist.ultNSU = ultNSU;
-    dist.NSU = NSU;
-    dist.Chave = chCTe.trimmed();
-    FPDadosMsg = dist.GerarXML();
+    DefinirPedido(chCTe, true, cUFAutor);
 }
 
 QString TFamiliaDistribuicaoCTe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {

@@ -16,11 +16,8 @@ namespace transport::cte {
 class TConhecimentos;
 
 // The CT-e's names for the distributions of the transport families.
-struct TFamiliaDistribuicaoCTe {
-    using Componente = TFxCTe;
-    using Lista = TConhecimentos;
-    static constexpr const char* kSigla = "CTe";
-    static constexpr const char* kResultado = "cteDistDFeInteresseResult";
+struct TFamiliaDistribuicaoCTe : TFamiliaWebServiceCTe {
+    static constexpr const char* kOperacao = "cteDistDFeInteresse";
     static constexpr dfe::TSchemaDFe kEsquemaEvento = dfe::TSchemaDFe::schprocEventoCTe;
     static constexpr bool kNomeDoUltimoItem = true;
     static constexpr bool kEventoSoComSalvarEvento = false;
@@ -36,17 +33,17 @@ struct TFamiliaDistribuicaoCTe {
 class TDistribuicaoDFe
     : public webservice::TDistribuicaoTransporte<TCTeWebService, TFamiliaDistribuicaoCTe> {
 public:
-    explicit TDistribuicaoDFe(TFxCTe* owner);
-    ~TDistribuicaoDFe() override;
+    explicit TDistribuicaoDFe(TFxCTe* owner)
+        : TDistribuicaoTransporte(owner, TStatusFxCTe::stCTeDistDFeInt,
+                                  TLayOutCTe::LayCTeDistDFeInt) {
+        NomearServico("CTeDistribuicaoDFe", "/cteDistDFeInteresse");
+    }
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
-    // The query fields survive.
-    void Clear() override;
 
     int cUFAutor = 0;
     QString chCTe;
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
 };

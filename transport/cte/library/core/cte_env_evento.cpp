@@ -47,27 +47,10 @@ const Detalhe* DetalheDoTipo(TFxTipoEvento tipo) {
     return webservice::DetalheDoTipoEvento(kDetalhes, tipo);
 }
 
-// The events of the authoriser's own service; the others go to the national one.
+// The events of the authoriser's own service: every kind the service takes but the EPEC, which
+// goes to the national one with the kinds it does not take.
 bool DoAutorizador(TFxTipoEvento t) {
-    switch (t) {
-        case TFxTipoEvento::teCCe:
-        case TFxTipoEvento::teCancelamento:
-        case TFxTipoEvento::teMultiModal:
-        case TFxTipoEvento::tePrestDesacordo:
-        case TFxTipoEvento::teGTV:
-        case TFxTipoEvento::teComprEntrega:
-        case TFxTipoEvento::teCancComprEntrega:
-        case TFxTipoEvento::teCancPrestDesacordo:
-        case TFxTipoEvento::teInsucessoEntregaCTe:
-        case TFxTipoEvento::teCancInsucessoEntregaCTe:
-        case TFxTipoEvento::teVinculoPgto:
-        case TFxTipoEvento::teCancVinculoPgto:
-        case TFxTipoEvento::teSolicApropCredPres:
-        case TFxTipoEvento::teSolicEstornoApropCredPres:
-            return true;
-        default:
-            return false;
-    }
+    return t != TFxTipoEvento::teEPEC && DetalheDoTipo(t);
 }
 
 // The element (tags included) that begins with that opening text, up to its first end tag.
@@ -82,39 +65,17 @@ QString ElementoDe(const QString& texto, const QString& abertura, const QString&
 
 }  // namespace
 
-TCTeEnvEvento::TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento)
-    : TEnvioEventoTransporte(owner, evento) {
-    Clear();
-}
-
-TCTeEnvEvento::~TCTeEnvEvento() = default;
-
-void TCTeEnvEvento::Clear() {
-    TEnvioEventoTransporte::Clear();
-    PStatus = TStatusFxCTe::stCTeEvento;
-    PLayout = TLayOutCTe::LayCTeEvento;
-    ie_.clear();
-}
-
 void TCTeEnvEvento::DefinirURL() {
     FPHeaderElement = ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
                           ? QString()
                           : QStringLiteral("cteCabecMsg");
     const TInfEvento& ev = PrimeiroEvento();
     cnpj_ = ev.CNPJ;
-    ie_ = ev.detEvento.IE;
     tpAmb_ = ev.tpAmb;
     PLayout = DoAutorizador(ev.tpEvento) ? TLayOutCTe::LayCTeEvento : TLayOutCTe::LayCTeEventoAN;
     const TFxCTe::TSecaoServico s =
         componente_->SecaoEvento(dfe::DesdePrimeirosDigitos(ev.chCTe), tpAmb_, ev.tpEvento);
     LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
-}
-
-void TCTeEnvEvento::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + (ConfiguracoesCTe().Geral().VersaoDF() == TVersaoCTe::ve400
-                                            ? QStringLiteral("CTeRecepcaoEventoV4")
-                                            : QStringLiteral("CteRecepcaoEvento"));
-    FPSoapAction = FPServico + QStringLiteral("/cteRecepcaoEvento");
 }
 
 void TCTeEnvEvento::DefinirDadosMsg() {

@@ -22,13 +22,14 @@ class TEventoCTe;
 class TCTeEnvEvento : public webservice::TEnvioEventoTransporte<TCTeWebService, TEventoCTe,
                                                                 TRetEventoCTe, EFxCTeException> {
 public:
-    TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento);
-    ~TCTeEnvEvento() override;
+    TCTeEnvEvento(TFxCTe* owner, TEventoCTe& evento)
+        : TEnvioEventoTransporte(owner, evento, TStatusFxCTe::stCTeEvento,
+                                 TLayOutCTe::LayCTeEvento) {
+        NomearServico("CteRecepcaoEvento", "/cteRecepcaoEvento", "CTeRecepcaoEventoV4");
+    }
     QString ClassName() const override { return QStringLiteral("TCTeEnvEvento"); }
-    void Clear() override;
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
     void DefinirEnvelopeSoap() override;
@@ -39,8 +40,6 @@ private:
     QString PastaEvento(const QString& cnpj, const QString& ie) const;
     // Validates the message and the detail of the one event written.
     void Validar(const QString& xml, dfe::TFxTipoEvento tipo);
-
-    QString ie_;
 };
 
 }  // namespace transport::cte

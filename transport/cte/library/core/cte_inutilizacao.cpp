@@ -17,14 +17,15 @@ const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF
 
 // ---- voiding ----
 
-TCTeInutilizacao::TCTeInutilizacao(TFxCTe* owner) : TCTeWebService(owner) {
+TCTeInutilizacao::TCTeInutilizacao(TFxCTe* owner)
+    : TCTeWebService(owner, TStatusFxCTe::stCTeInutilizacao, TLayOutCTe::LayCTeInutilizacao) {
+    NomearServico("CteInutilizacao", "/cteInutilizacaoCT");
     Clear();
 }
 
 void TCTeInutilizacao::Clear() {
     TCTeWebService::Clear();
-    PrepararChamada(TStatusFxCTe::stCTeInutilizacao, TLayOutCTe::LayCTeInutilizacao, "ped-inu",
-                    "inu");
+    NomearArquivos("ped-inu", "inu");
     dhRecbto_ = QDateTime();
     XML_procInutCTe.clear();
     LimparIdentificacao(FPConfiguracoes);
@@ -46,11 +47,6 @@ void TCTeInutilizacao::DefinirURL() {
     FPHeaderElement = VersaoCTe400(c) ? QString() : QStringLiteral("cteCabecMsg");
     const TFxCTe::TSecaoServico s = componente_->SecaoInutilizacao(Modelo);
     LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout), s.versao);
-}
-
-void TCTeInutilizacao::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + QStringLiteral("CteInutilizacao");
-    FPSoapAction = FPServico + QStringLiteral("/cteInutilizacaoCT");
 }
 
 void TCTeInutilizacao::DefinirDadosMsg() {
@@ -127,7 +123,8 @@ QString TCTeInutilizacao::GerarMsgLog() {
 // ---- registration query ----
 
 TCTeConsultaCadastro::TCTeConsultaCadastro(TFxCTe* owner)
-    : TCTeWebService(owner), retorno_(std::make_unique<dfe::TRetConsCad>()) {
+    : TCTeWebService(owner, TStatusFxCTe::stCTeCadastro, TLayOutCTe::LayCTeCadastro),
+      retorno_(std::make_unique<dfe::TRetConsCad>()) {
     Clear();
 }
 
@@ -135,7 +132,7 @@ TCTeConsultaCadastro::~TCTeConsultaCadastro() = default;
 
 void TCTeConsultaCadastro::Clear() {
     TCTeWebService::Clear();
-    PrepararChamada(TStatusFxCTe::stCTeCadastro, TLayOutCTe::LayCTeCadastro, "ped-cad", "cad");
+    NomearArquivos("ped-cad", "cad");
     verAplic_.clear();
     cStat_ = 0;
     xMotivo_.clear();

@@ -16,15 +16,24 @@
 
 namespace transport::cte {
 
-class TCTeInutilizacao : public TCTeWebService, public webservice::TIdentificacaoResposta {
+// The range of numbers to void: the issuer's CNPJ, the model, the series, the year and the
+// first and last numbers.
+struct TFaixaInutilizacaoCTe {
+    QString CNPJ;
+    int Modelo = 57, Serie = 0, Ano = 0, NumeroInicial = 0, NumeroFinal = 0;
+};
+
+class TCTeInutilizacao : public TCTeWebService,
+                         public webservice::TIdentificacaoResposta,
+                         public TFaixaInutilizacaoCTe {
 public:
     explicit TCTeInutilizacao(TFxCTe* owner);
     QString ClassName() const override { return QStringLiteral("TCTeInutilizacao"); }
     // The range, the key data and the justification survive.
     void Clear() override;
 
-    QString ID, Protocolo, CNPJ;
-    int Modelo = 57, Serie = 0, Ano = 0, NumeroInicial = 0, NumeroFinal = 0;
+    TFaixaInutilizacaoCTe& Faixa() { return *this; }
+    QString ID, Protocolo;
     QString Justificativa() const { return justificativa_; }
     // Trimmed; empty or shorter than 15 characters is refused through the component.
     void SetJustificativa(const QString& valor);
@@ -34,7 +43,6 @@ public:
     QString NomeArquivo;
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;

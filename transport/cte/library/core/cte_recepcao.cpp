@@ -16,6 +16,8 @@
 
 template class transport::webservice::TConsultaReciboTransporte<transport::cte::TCTeWebService,
                                                                 transport::cte::TFamiliaReciboCTe>;
+template class transport::webservice::TRecepcaoTransporte<transport::cte::TCTeWebService,
+                                                          transport::cte::TFamiliaRecepcaoCTe>;
 
 namespace transport::cte {
 
@@ -51,27 +53,6 @@ TFxCTe::TSecaoServico SecaoDoEnvio(TFxCTe& cte, TConhecimentos& docs) {
     return cte.SecaoEnvio(docs.Count() > 0 ? &docs.Items(0).CTe() : nullptr);
 }
 
-// The element of a signed document: from its first opening tag to the first closing tag,
-// without the declaration or anything around it. The name must end where the tag's name ends:
-// "<GTVe" also begins "<GTVeProc", the wrapper of a document already processed.
-QString ElementoDocumento(const QString& assinado, const QString& nome) {
-    const QString abre = QLatin1Char('<') + nome;
-    const QString fecha = QStringLiteral("</") + nome + QLatin1Char('>');
-    qsizetype ini = assinado.indexOf(abre);
-    while (ini >= 0 && ini + abre.size() < assinado.size()) {
-        const QChar c = assinado.at(ini + abre.size());
-        if (c == QLatin1Char('>') || c == QLatin1Char('/') || c.isSpace())
-            break;
-        ini = assinado.indexOf(abre, ini + 1);
-    }
-    if (ini < 0)
-        return QString();
-    const qsizetype fim = assinado.indexOf(fecha, ini + abre.size());
-    if (fim < 0)
-        return QString();
-    return assinado.mid(ini, fim + fecha.size() - ini);
-}
-
 // A receipt or batch number names a file only when it is made of digits.
 QString PrimeiroConteudo(const QString& retorno, std::initializer_list<const char*> nomes) {
     for (const char* nome : nomes) {
@@ -90,22 +71,17 @@ QString TrocarNome(QString texto, const QString& de, const QString& para) {
 
 }  // namespace
 
+void TCTeWebService::LocalizarEnvio(TConhecimentos& lista, TVersaoCTe versao,
+                                    dfe::TFxTipoAmbiente& tpAmb) {
+    TConfiguracoesCTe& c = ConfiguracoesCTe();
+    ConferirAmbiente(lista, c);
+    tpAmb = c.WebServices().Ambiente;
+    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista);
+    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
+                      VersaoCTeToDbl(versao));
+}
+
 // ---- sending ----
-
-TCTeRecepcao::TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TRecepcaoTransporte(owner, conhecimentos) {
-    Clear();
-}
-
-TCTeRecepcao::~TCTeRecepcao() = default;
-
-void TCTeRecepcao::Clear() {
-    TCTeWebService::Clear();
-    PStatus = TStatusFxCTe::stCTeRecepcao;
-    PLayout = TLayOutCTe::LayCTeRecepcao;
-    LimparRecepcao();
-    retorno_ = std::make_unique<dfe::TretEnvDFe>(QStringLiteral("CTe"));
-}
 
 void TCTeRecepcao::InicializarServico() {
     if (VersaoCTe400(ConfiguracoesCTe()))
@@ -143,11 +119,7 @@ void TCTeRecepcao::DefinirURL() {
     }
     if (lista_.Count() > 0)
         cUF_ = lista_.Items(0).CTe().ide().cUF;
-    ConferirAmbiente(lista_, c);
-    tpAmb_ = c.WebServices().Ambiente;
-    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista_);
-    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
-                      VersaoCTeToDbl(versaoDF_));
+    LocalizarEnvio(lista_, versaoDF_, tpAmb_);
 }
 
 void TCTeRecepcao::DefinirServicoEAction() {
@@ -242,13 +214,13 @@ void TCTeRecepcao::DefinirDadosMsg() {
               QStringLiteral("\" versao=\"") + FPVersaoServico + QStringLiteral("\"><idLote>") +
               lote_ + QStringLiteral("</idLote>");
         for (int i = 0; i < n; ++i)
-            msg += ElementoDocumento(lista_.Items(i).XMLAssinado(), elemento);
+            msg += webservice::ElementoDocumento(lista_.Items(i).XMLAssinado(), elemento);
         msg += QStringLiteral("</enviCTe>");
     } else {
         if (n > 1)
             Recusar(limite + QString::number(n));
         if (n == 1)
-            msg = ElementoDocumento(lista_.Items(0).XMLAssinado(), elemento);
+            msg = webservice::ElementoDocumento(lista_.Items(0).XMLAssinado(), elemento);
     }
 
     if (compactar) {
@@ -273,12 +245,14 @@ bool TCTeRecepcao::TratarResposta() {
     if (ConfiguracoesCTe().Geral().ModeloDF() != TModeloCTe::moCTe || Sincrono)
         return TratarRespostaSincrona();
 
-    LerRetornoDoServico(*retorno_);
-    CopiarIdentificacao(*retorno_);
-    dhRecbto_ = retorno_->infRec.dhRecbto;
-    tMed_ = retorno_->infRec.tMed;
+    // The batch's answer.
+    dfe::TretEnvDFe ret(QStringLiteral("CTe"));
+    LerRetornoDoServico(ret);
+    CopiarIdentificacao(ret);
+    dhRecbto_ = ret.infRec.dhRecbto;
+    tMed_ = ret.infRec.tMed;
     FPMsg = xMotivo_;
-    recibo_ = retorno_->infRec.nRec;
+    recibo_ = ret.infRec.nRec;
     return cStat_ == 103;
 }
 
@@ -347,40 +321,19 @@ dfe::TProcDFe& TFamiliaReciboCTe::Processo(Conhecimento& d) {
     return d.CTe().procCTe();
 }
 
-void TFamiliaReciboCTe::AnexarProtocolo(TFxCTe& cte, TConhecimentos& lista,
-                                        const dfe::TProtDFeCollectionItem& prot,
-                                        const QString& versao) {
-    AnexarProtocoloCTe(cte, lista, prot, versao);
-}
-
 void TCTeConsultaReciboBase::InicializarServico() {
     versaoDF_ = VersaoDaChamada(lista_, ConfiguracoesCTe());
     TCTeWebService::InicializarServico();
 }
 
 void TCTeConsultaReciboBase::DefinirURL() {
-    TConfiguracoesCTe& c = ConfiguracoesCTe();
-    FPHeaderElement = VersaoCTe400(c) ? QString() : QStringLiteral("cteCabecMsg");
+    FPHeaderElement = VersaoCTe400(ConfiguracoesCTe()) ? QString() : QStringLiteral("cteCabecMsg");
     PLayout = TLayOutCTe::LayCTeRetRecepcao;
-    ConferirAmbiente(lista_, c);
-    tpAmb_ = c.WebServices().Ambiente;
-    const TFxCTe::TSecaoServico s = SecaoDoEnvio(*componente_, lista_);
-    LocalizarEndereco(s.modelo, s.uf, s.ambiente, LayOutCTeToServico(PLayout),
-                      VersaoCTeToDbl(versaoDF_));
-}
-
-TCTeRetRecepcao::TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TRetRecepcaoTransporte(owner, conhecimentos) {
-    Clear();
+    LocalizarEnvio(lista_, versaoDF_, tpAmb_);
 }
 
 bool TCTeRetRecepcao::Executar() {
     return ConsultarAteProcessar(ChaveCTe, Protocolo);
-}
-
-TCTeRecibo::TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos)
-    : TReciboTransporte(owner, conhecimentos) {
-    Clear();
 }
 
 }  // namespace transport::cte

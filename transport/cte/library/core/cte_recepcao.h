@@ -6,6 +6,7 @@
 
 #include "dfe/webservice/core/dfe_comum.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
+#include "transport/cte/library/core/cte_protocolo.h"
 #include "transport/cte/library/core/cte_webservice.h"
 #include "transport/cte/library/events/core/cons_sit_cte.h"
 #include "transport/shared/webservice/core/consulta_recibo_transporte.h"
@@ -23,29 +24,23 @@ class TConhecimentos;
 class Conhecimento;
 
 // The CT-e's names for the receipt queries of the transport families.
-struct TFamiliaReciboCTe {
-    using Componente = TFxCTe;
-    using Lista = TConhecimentos;
-    static constexpr const char* kSigla = "CTe";
+struct TFamiliaReciboCTe : TFamiliaWebServiceCTe {
     static constexpr const char* kServico = "CteRetRecepcao";
     static constexpr const char* kAcao = "/cteRetRecepcao";
     static constexpr const char* kResultado = "cteRetRecepcaoResult";
     static constexpr const char* kProtocolo = "protCTe";
     static constexpr TStatusFxCTe kRetRecepcao = TStatusFxCTe::stCTeRetRecepcao;
     static constexpr TStatusFxCTe kRecibo = TStatusFxCTe::stCTeRecibo;
-    static constexpr TStatusFxCTe kOcioso = TStatusFxCTe::stCTeIdle;
     static constexpr TLayOutCTe kLayoutRecibo = TLayOutCTe::LayCTeRetRecepcao;
     static constexpr const char* kNaoConfirmados = "Conhecimento(s) não confirmados:";
     static constexpr bool kAcrescentarNaoConfirmados = false;
     static int Numero(Conhecimento& d);
     static dfe::TProcDFe& Processo(Conhecimento& d);
-    static void AnexarProtocolo(TFxCTe& cte, TConhecimentos& lista,
-                                const dfe::TProtDFeCollectionItem& prot, const QString& versao);
+    static constexpr auto AnexarProtocolo = &AnexarProtocoloCTe;
 };
 
 // The CT-e's names for the receptions of the transport families.
 struct TFamiliaRecepcaoCTe : TFamiliaReciboCTe {
-    using Excecao = EFxCTeException;
     using RetSincrono = TRetConsSitCTe;
     static constexpr bool kSincrono = false;
     static constexpr bool kExigirAutorizado = false;
@@ -57,11 +52,10 @@ struct TFamiliaRecepcaoCTe : TFamiliaReciboCTe {
 
 class TCTeRecepcao : public webservice::TRecepcaoTransporte<TCTeWebService, TFamiliaRecepcaoCTe> {
 public:
-    TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos);
-    ~TCTeRecepcao() override;
+    TCTeRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos)
+        : TRecepcaoTransporte(owner, conhecimentos, TStatusFxCTe::stCTeRecepcao,
+                              TLayOutCTe::LayCTeRecepcao) {}
     QString ClassName() const override { return QStringLiteral("TCTeRecepcao"); }
-    // Lote and Sincrono survive.
-    void Clear() override;
 
     const TRetConsSitCTe& CTeRetornoSincrono() const { return *retornoSincrono_; }
 
@@ -79,7 +73,6 @@ private:
     bool TratarRespostaSincrona();
 
     TVersaoCTe versaoDF_ = TVersaoCTe::ve400;
-    std::unique_ptr<dfe::TretEnvDFe> retorno_;
 };
 
 // What the receipt poll and the single receipt query share: consReciCTe of the receipt, to the
@@ -103,7 +96,7 @@ protected:
 class TCTeRetRecepcao
     : public webservice::TRetRecepcaoTransporte<TCTeConsultaReciboBase, TFamiliaReciboCTe> {
 public:
-    TCTeRetRecepcao(TFxCTe* owner, TConhecimentos& conhecimentos);
+    using TRespostaReciboTransporte::TRespostaReciboTransporte;
     QString ClassName() const override { return QStringLiteral("TCTeRetRecepcao"); }
     // True when the batch is processed (104) and at least one document is confirmed.
     bool Executar();
@@ -116,7 +109,7 @@ public:
 // reads the protocols from CTeRetorno.
 class TCTeRecibo : public webservice::TReciboTransporte<TCTeConsultaReciboBase, TFamiliaReciboCTe> {
 public:
-    TCTeRecibo(TFxCTe* owner, TConhecimentos& conhecimentos);
+    using TRespostaReciboTransporte::TRespostaReciboTransporte;
     QString ClassName() const override { return QStringLiteral("TCTeRecibo"); }
 };
 

@@ -79,20 +79,8 @@ protected:
     std::string Digest(Conhecimento& d) const {
         return d.CTe().signature().DigestValue.toStdString();
     }
-    // The compressed message of a request, decoded; its gzip header checked.
-    ::testing::AssertionResult Descompactado(const std::string& corpo, QString& xml) {
-        return ::transport::teste::Descompactar(Conteudo(corpo, "cteDadosMsg"), corpo, xml);
-    }
     static QString Elemento(Conhecimento& d, const char* nome) {
         return CTeSoapTeste::Elemento(d.XMLAssinado().toStdString(), nome);
-    }
-    QStringList Salvos(const QString& pasta) const {
-        QStringList r;
-        QDirIterator it(pasta, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            r << QFileInfo(it.next()).fileName();
-        r.sort();
-        return r;
     }
 };
 
@@ -114,7 +102,7 @@ TEST_F(EnvioCTe, AuthorisedCTeBecomesTheSavedProcessedDocument) {
     EXPECT_NE(pedidos[0].body.find("<cteDadosMsg xmlns=\"" + kNsCTe + "/wsdl/CTeRecepcaoSincV4\">"),
               std::string::npos);
     QString enviado;
-    ASSERT_TRUE(Descompactado(pedidos[0].body, enviado));
+    ASSERT_TRUE(Descompactado(pedidos[0].body, "cteDadosMsg", enviado));
     TCTeRecepcao& env = cte_.WebServices().Enviar();
     EXPECT_EQ(enviado, Elemento(d, "CTe"));  // the signed element alone, no declaration
     EXPECT_EQ(enviado, env.MsgUnZip());
@@ -284,7 +272,7 @@ TEST_F(EnvioCTe, EachModelGoesToItsServiceAndGetsItsProcessedDocument) {
             << pedidos.back().soapAction;
         EXPECT_EQ(pedidos.back().body.find("Header"), std::string::npos);
         QString enviado;
-        ASSERT_TRUE(Descompactado(pedidos.back().body, enviado));
+        ASSERT_TRUE(Descompactado(pedidos.back().body, "cteDadosMsg", enviado));
         EXPECT_EQ(enviado, elemento);
         EXPECT_TRUE(Valida(enviado, m.esquema));
         EXPECT_TRUE(Valida(QString::fromStdString(ret), m.esquemaResposta));

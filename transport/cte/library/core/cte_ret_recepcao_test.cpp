@@ -55,6 +55,15 @@ std::string Prot(const std::string& chave, int cStat, const std::string& digest,
            "</cStat><xMotivo>" + motivo + "</xMotivo></infProt></protCTe>";
 }
 
+// The authorisation of one document as the synchronous reception of 4.00 answers it.
+std::string Autorizacao400(const std::string& prot) {
+    return Resultado("cteRecepcaoResult",
+                     "<retCTe xmlns=\"" + kNsCTe +
+                         "\" versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><verAplic>SP</verAplic>"
+                         "<cStat>100</cStat><xMotivo>Autorizado</xMotivo>" +
+                         prot + "</retCTe>");
+}
+
 std::string Recibo(int cStat, const char* motivo, const std::string& prots = "") {
     return Resultado("cteRetRecepcaoResult",
                      "<retConsReciCTe xmlns=\"" + kNsCTe +
@@ -93,6 +102,14 @@ protected:
         d.CTe().ide().tpAmb = cte_.Configuracoes().WebServices().Ambiente;
         d.CTe().infCTe().versao = 3.0;
         d.Assinar();
+        return d;
+    }
+    // A document of layout 4.00 in homologation, the settings at 4.00; not signed yet.
+    Conhecimento& Documento400() {
+        cte_.Configuracoes().Geral().SetVersaoDF(TVersaoCTe::ve400);
+        Conhecimento& d = cte_.Conhecimentos().Add();
+        teste::PreencherCTe(d.CTe());
+        d.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
         return d;
     }
     static std::string Chave(Conhecimento& d) { return d.NumID().toStdString(); }
@@ -195,20 +212,10 @@ TEST_F(LoteCTe, APollThatNeverEndsStopsAfterTheRetries) {
 }
 
 TEST_F(LoteCTe, Layout400SendsSynchronouslyEvenWhenABatchIsAsked) {
-    cte_.Configuracoes().Geral().SetVersaoDF(TVersaoCTe::ve400);
-    Conhecimento& d = cte_.Conhecimentos().Add();
-    teste::PreencherCTe(d.CTe());
-    d.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
+    Conhecimento& d = Documento400();
     d.Assinar();
     Rotas({{"/sinc4",
-            {Resultado("cteRecepcaoResult",
-                       "<retCTe xmlns=\"" + kNsCTe +
-                           "\" versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><verAplic>SP</verAplic>"
-                           "<cStat>100</cStat><xMotivo>Autorizado</xMotivo>" +
-                           Prot(d.NumID().toStdString(), 100,
-                                d.CTe().signature().DigestValue.toStdString(), "Autorizado",
-                                "135260000000001") +
-                           "</retCTe>")}}});
+            {Autorizacao400(Prot(Chave(d), 100, Digest(d), "Autorizado", "135260000000001"))}}});
     ASSERT_TRUE(cte_.WebServices().Envia(QStringLiteral("9"), false));
     EXPECT_TRUE(cte_.WebServices().Enviar().Sincrono);
     ASSERT_EQ(srv_->Pedidos().size(), 1u);
@@ -295,23 +302,14 @@ TEST_F(LoteCTe, EnviarChecksTheCountBeforeSigning) {
 }
 
 TEST_F(LoteCTe, EnviarSignsValidatesAndSends) {
-    cte_.Configuracoes().Geral().SetVersaoDF(TVersaoCTe::ve400);
-    Conhecimento& d = cte_.Conhecimentos().Add();
-    teste::PreencherCTe(d.CTe());
-    d.CTe().ide().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
+    Conhecimento& d = Documento400();
     // The key is known before signing: the answer is made for it.
     d.GerarXML();
-    srv_->Responder([this, &d](const httplib::Request&, httplib::Response& res) {
+    srv_->Responder([&d](const httplib::Request&, httplib::Response& res) {
         res.set_content(
             "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" +
-                Resultado("cteRecepcaoResult",
-                          "<retCTe xmlns=\"" + kNsCTe +
-                              "\" versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><verAplic>SP"
-                              "</verAplic><cStat>100</cStat><xMotivo>Autorizado</xMotivo>" +
-                              Prot(d.NumID().toStdString(), 100,
-                                   d.CTe().signature().DigestValue.toStdString(), "Autorizado",
-                                   "135260000000001", "4.00") +
-                              "</retCTe>") +
+                Autorizacao400(
+                    Prot(Chave(d), 100, Digest(d), "Autorizado", "135260000000001", "4.00")) +
                 "</soap:Body></soap:Envelope>",
             "application/soap+xml; charset=utf-8");
     });

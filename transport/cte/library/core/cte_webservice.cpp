@@ -18,18 +18,14 @@ double TFamiliaWebServiceCTe::VersaoConfigurada(const TConfiguracoesCTe& c) {
     return VersaoCTeToDbl(c.Geral().VersaoDF());
 }
 
+void TCTeWebService::DefinirServicoEAction() {
+    if (nomeV4_ && VersaoCTe400(ConfiguracoesCTe()))
+        DefinirServico(QString::fromLatin1(nomeV4_), QString::fromLatin1(acaoServico_));
+    else
+        TWebServiceTransporte::DefinirServicoEAction();
+}
+
 // ---- service status ----
-
-TCTeStatusServico::TCTeStatusServico(TFxCTe* owner) : TStatusServicoTransporte(owner) {
-    Clear();
-}
-
-void TCTeStatusServico::DefinirServicoEAction() {
-    FPServico = GerarNameSpaceWsdl() + (VersaoCTe400(ConfiguracoesCTe())
-                                            ? QStringLiteral("CTeStatusServicoV4")
-                                            : QStringLiteral("CteStatusServico"));
-    FPSoapAction = FPServico + QStringLiteral("/cteStatusServicoCT");
-}
 
 void TCTeStatusServico::DefinirURL() {
     TCTeWebService::DefinirURL();

@@ -6,6 +6,7 @@
 #include "dfe/webservice/core/dfe_webservice.h"
 #include "dfe/webservice/core/status_servico.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 #include "transport/shared/webservice/core/status_servico_transporte.h"
 #include "transport/shared/webservice/core/webservice_transporte.h"
@@ -19,6 +20,7 @@ namespace transport::cte {
 
 class TFxCTe;
 class TConfiguracoesCTe;
+class TConhecimentos;
 
 // A date and time as the requests' logs and answers show it ("dd/MM/yyyy HH:mm:ss"); empty
 // when invalid.
@@ -26,10 +28,14 @@ QString DataHoraCTe(const QDateTime& d);
 // Whether the settings ask for layout 4.00.
 bool VersaoCTe400(const TConfiguracoesCTe& c);
 
-// The CT-e's names for the transport families' request frame.
+// The CT-e's names for the transport families' request frame, which every other request's
+// names extend.
 struct TFamiliaWebServiceCTe {
     using Componente = TFxCTe;
     using Configuracoes = TConfiguracoesCTe;
+    using Lista = TConhecimentos;
+    using Excecao = EFxCTeException;
+    static constexpr const char* kSigla = "CTe";
     using Status = TStatusFxCTe;
     using Layout = TLayOutCTe;
     static constexpr Status kOcioso = TStatusFxCTe::stCTeIdle;
@@ -42,18 +48,34 @@ struct TFamiliaWebServiceCTe {
 
 class TCTeWebService : public webservice::TWebServiceTransporte<TFamiliaWebServiceCTe> {
 public:
-    explicit TCTeWebService(TFxCTe* owner) : TWebServiceTransporte(owner) {}
+    explicit TCTeWebService(TFxCTe* owner, TStatusFxCTe status = TFamiliaWebServiceCTe::kOcioso,
+                            TLayOutCTe layout = TFamiliaWebServiceCTe::kLayoutInicial)
+        : TWebServiceTransporte(owner, status, layout) {}
     QString ClassName() const override { return QStringLiteral("TCTeWebService"); }
 
 protected:
     TConfiguracoesCTe& ConfiguracoesCTe() const { return ConfiguracoesFamilia(); }
+    using TWebServiceTransporte::NomearServico;
+    // A service with another WSDL name from layout 4.00 on.
+    void NomearServico(const char* nome, const char* acao, const char* nomeV4) {
+        NomearServico(nome, acao);
+        nomeV4_ = nomeV4;
+    }
+    // The service's 4.00 name when the settings ask for that layout.
+    void DefinirServicoEAction() override;
+    // The address of PLayout for the sending at a version: the first document's section (model,
+    // server) in the configured environment, which the first document must have; the
+    // environment is given back as the answer's.
+    void LocalizarEnvio(TConhecimentos& lista, TVersaoCTe versao, dfe::TFxTipoAmbiente& tpAmb);
+
+private:
+    const char* nomeV4_ = nullptr;
 };
 
 // The CT-e's names for the service-status request.
-struct TFamiliaStatusCTe {
+struct TFamiliaStatusCTe : TFamiliaWebServiceCTe {
     static constexpr TStatusFxCTe kStatus = TStatusFxCTe::stCTeStatusServico;
     static constexpr TLayOutCTe kLayout = TLayOutCTe::LayCTeStatusServico;
-    static constexpr const char* kSigla = "CTe";
     static constexpr const char* kResultado = "cteStatusServicoCTResult";
     // Older authorities answer retConsStatServCte.
     static void AjustarResposta(QString& texto) {
@@ -66,11 +88,12 @@ struct TFamiliaStatusCTe {
 class TCTeStatusServico
     : public webservice::TStatusServicoTransporte<TCTeWebService, TFamiliaStatusCTe> {
 public:
-    explicit TCTeStatusServico(TFxCTe* owner);
+    explicit TCTeStatusServico(TFxCTe* owner) : TStatusServicoTransporte(owner) {
+        NomearServico("CteStatusServico", "/cteStatusServicoCT", "CTeStatusServicoV4");
+    }
     QString ClassName() const override { return QStringLiteral("TCTeStatusServico"); }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
 };

@@ -35,15 +35,14 @@ void TWebServices::Inutiliza(const QString& cnpj, const QString& aJustificativa,
             reduzido += c.toUpper();
     if (!dfe::util::ValidarCNPJ(reduzido))
         throw EFxCTeException(QStringLiteral("CNPJ: ") + reduzido + QStringLiteral(", inválido."));
-    TCTeInutilizacao& i = *inutilizacao_;
-    i.CNPJ = reduzido;
-    i.Modelo = modelo;
-    i.Serie = serie;
-    i.Ano = ano;
-    i.NumeroInicial = numeroInicial;
-    i.NumeroFinal = numeroFinal;
-    i.SetJustificativa(aJustificativa);
-    ExecutarServico(i);
+    inutilizacao_->Faixa() = {.CNPJ = reduzido,
+                              .Modelo = modelo,
+                              .Serie = serie,
+                              .Ano = ano,
+                              .NumeroInicial = numeroInicial,
+                              .NumeroFinal = numeroFinal};
+    inutilizacao_->SetJustificativa(aJustificativa);
+    ExecutarServico(*inutilizacao_);
 }
 
 }  // namespace transport::cte

@@ -15,10 +15,8 @@ using dfe::TFxTipoEvento;
 using platform::base::TIniFile;
 
 TEST(ConfiguracoesMDFe, Defaults) {
+    teste::ConfereNomes<TConfiguracoesMDFe>("MDFe", "FxMDFeServicos");
     TConfiguracoesMDFe c(nullptr);
-    EXPECT_EQ(c.SessaoIni, "MDFe");
-    EXPECT_EQ(c.WebServices().ResourceName, "FxMDFeServicos");
-    EXPECT_EQ(c.Arquivos().IniServicos(), dfe::PastaPrograma() + "FxMDFeServicos.ini");
     EXPECT_EQ(c.Geral().VersaoDF, TVersaoMDFe::ve300);
     const TArquivosConfMDFe& a = c.Arquivos();
     EXPECT_FALSE(a.EmissaoPathMDFe);
@@ -101,12 +99,20 @@ void ComoOModuloDeEmissao(TArquivosConfMDFe& a, const QString& base) {
     a.AdicionarLiteral = true;
 }
 
-TEST(ConfiguracoesMDFe, ManifestAndEventFoldersOfTheIssuingModule) {
+// The file settings of an MDF-e component set as the issuing module sets them, in a folder of
+// their own.
+struct PastasDoModulo {
+    PastasDoModulo() { ComoOModuloDeEmissao(a, dir.path()); }
     QTemporaryDir dir;
-    teste::DonoConfiguracoesTeste dono("MDFe");
-    TConfiguracoesMDFe c(&dono);
+    teste::DonoConfiguracoesTeste dono{"MDFe"};
+    TConfiguracoesMDFe c{&dono};
     TArquivosConfMDFe& a = c.Arquivos();
-    ComoOModuloDeEmissao(a, dir.path());
+};
+
+TEST(ConfiguracoesMDFe, ManifestAndEventFoldersOfTheIssuingModule) {
+    PastasDoModulo m;
+    const QTemporaryDir& dir = m.dir;
+    TArquivosConfMDFe& a = m.a;
     const QDateTime emissao(QDate(2026, 3, 9), QTime(8, 0));
     const QString cnpj = "11.222.333/0001-81";
 
@@ -123,7 +129,7 @@ TEST(ConfiguracoesMDFe, ManifestAndEventFoldersOfTheIssuingModule) {
 
     // Without the literal: the dated folder, no event-name folder. (A fresh configuration: the
     // core fixes the segment order, literal included, at the first folder it names.)
-    TConfiguracoesMDFe sem(&dono);
+    TConfiguracoesMDFe sem(&m.dono);
     ComoOModuloDeEmissao(sem.Arquivos(), dir.path());
     sem.Arquivos().AdicionarLiteral = false;
     const QString semLiteral =
@@ -135,11 +141,9 @@ TEST(ConfiguracoesMDFe, ManifestAndEventFoldersOfTheIssuingModule) {
 // The dated folder follows the manifest's issue date only with EmissaoPathMDFe on; off, it is
 // the current month's (the date the manifest list hands in).
 TEST(ConfiguracoesMDFe, EmissaoPathMDFeChoosesTheMonth) {
-    QTemporaryDir dir;
-    teste::DonoConfiguracoesTeste dono("MDFe");
-    TConfiguracoesMDFe c(&dono);
-    TArquivosConfMDFe& a = c.Arquivos();
-    ComoOModuloDeEmissao(a, dir.path());
+    PastasDoModulo m;
+    const QTemporaryDir& dir = m.dir;
+    TArquivosConfMDFe& a = m.a;
     const QDate hoje = QDate::currentDate();
     const QDateTime mesPassado(hoje.addMonths(-1), QTime(10, 0));
     const auto pasta = [&] {

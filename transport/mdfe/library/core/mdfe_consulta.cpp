@@ -21,24 +21,20 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-// The content of a processed event: the reply may wrap each one in an element of the same name,
-// so every such wrapper is taken off.
-QString ConteudoProcEvento(const QString& xml) {
-    return dfe::util::ConteudoSemEnvoltorios(xml, QStringLiteral("procEventoMDFe"));
-}
-
 }  // namespace
 
 // ---- situation ----
 
 TMDFeConsulta::TMDFeConsulta(TFxMDFe* owner, TManifestos& manifestos)
-    : TConsultaSituacaoTransporte(owner), manifestos_(manifestos) {
+    : TConsultaSituacaoTransporte(owner, TStatusFxMDFe::stMDFeConsulta,
+                                  TLayOutMDFe::LayMDFeConsulta),
+      manifestos_(manifestos) {
+    NomearServico("MDFeConsulta", "/mdfeConsultaMDF");
     Clear();
 }
 
 void TMDFeConsulta::Clear() {
     TMDFeWebService::Clear();
-    PrepararChamada(TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsulta, "ped-sit", "sit");
     LimparSituacao();
     protDFe_ =
         dfe::TProcDFe(FPVersaoServico,
@@ -46,10 +42,6 @@ void TMDFeConsulta::Clear() {
                       QStringLiteral("mdfeProc"), QStringLiteral("MDFe"));
     procEventoMDFe_.Clear();
     procInfraSA_ = TProcInfraSA();
-}
-
-void TMDFeConsulta::DefinirServicoEAction() {
-    DefinirServico("MDFeConsulta", "/mdfeConsultaMDF");
 }
 
 void TMDFeConsulta::DefinirURL() {
@@ -61,11 +53,8 @@ void TMDFeConsulta::DefinirURL() {
 }
 
 bool TMDFeConsulta::TratarResposta() {
-    FPRetWS = dfe::ExtrairConteudoResposta(FPRetornoWS, QStringLiteral("mdfeConsultaMDFResult"));
-    VerificarSemResposta();
     TRetConsSitMDFe ret(FPVersaoServico);
-    LerRetornoDoServico(ret);
-    LerIdentificacao(ret);
+    LerSituacao(ret, "mdfeConsultaMDFResult");
     procInfraSA_ = ret.procInfraSA;
     CopiarProtocolo(ret.protMDFe);
 
@@ -126,14 +115,9 @@ void TMDFeConsulta::AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret
         dfe::util::SeparaDados(m.XMLOriginal(), QStringLiteral("mdfeProc"), false, false));
     auto& a = c.Arquivos();
     if (a.Salvar && (!a.SalvarApenasMDFeProcessados || m.Processado())) {
-        QString pasta = a.GetPathMDFe(a.EmissaoPathMDFe && mdfe.Ide().dhEmi != 0
-                                          ? platform::base::TDateTimeToDateTime(mdfe.Ide().dhEmi)
-                                          : QDateTime::currentDateTime(),
-                                      mdfe.Emit().CNPJCPF, mdfe.Emit().IE);
-        if (!pasta.endsWith(QLatin1Char('/')))
-            pasta += QLatin1Char('/');
-        if (!retDFe_.isEmpty() && dfe::ChaveDeArquivo(chave_))
-            componente_->Gravar(chave_ + QStringLiteral("-MDFeDFe.xml"), retDFe_, pasta);
+        GravarDocumentoComEventos(a.GetPathMDFe(DataDaPasta(a.EmissaoPathMDFe, mdfe.Ide().dhEmi),
+                                                mdfe.Emit().CNPJCPF, mdfe.Emit().IE),
+                                  dfe::ChaveDeArquivo(chave_));
         SalvarProcessadoMDFe(*componente_, m);
         if (ExtrairEventos && inicioEventos >= 0)
             GravarEventos(FPRetWS.mid(inicioEventos));
@@ -158,18 +142,11 @@ void TMDFeConsulta::GravarEventos(QString texto) {
                             QStringLiteral("\">") + ConteudoProcEvento(peca) + fecha;
         // Code (6), key (44) and sequence (2): a forged Id names no file.
         const QString nome = dfe::NomeArquivoDoIdEvento(xml, 52);
-        bool ok = false;
-        const dfe::TFxTipoEvento tipo =
-            StrToTpEventoMDFe(ok, dfe::util::SeparaDados(xml, QStringLiteral("tpEvento")));
-        const QDate dia = QDate::fromString(
-            dfe::util::SeparaDados(xml, QStringLiteral("dhEvento")).left(10), Qt::ISODate);
-        QString autor = dfe::util::SeparaDados(xml, QStringLiteral("CNPJ"));
-        if (autor.isEmpty())
-            autor = dfe::util::SeparaDados(xml, QStringLiteral("CPF"));
         if (arquivos.SalvarEvento && !nome.isEmpty()) {
-            QString pasta = arquivos.GetPathEvento(tipo, autor, QString(), QDateTime(dia, QTime()));
-            if (!pasta.endsWith(QLatin1Char('/')))
-                pasta += QLatin1Char('/');
+            bool ok = false;
+            const QString pasta = PastaDoEvento(
+                xml,
+                StrToTpEventoMDFe(ok, dfe::util::SeparaDados(xml, QStringLiteral("tpEvento"))));
             componente_->Gravar(nome + QStringLiteral("-procEventoMDFe.xml"), xml, pasta);
         }
         if (texto.startsWith(QStringLiteral("<procInfraSA")))
@@ -179,14 +156,15 @@ void TMDFeConsulta::GravarEventos(QString texto) {
 
 // ---- manifests still open ----
 
-TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner) : TMDFeWebService(owner) {
+TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner)
+    : TMDFeWebService(owner, TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsNaoEnc) {
+    NomearServico("MDFeConsNaoEnc", "/mdfeConsNaoEnc");
     Clear();
 }
 
 void TMDFeConsultaMDFeNaoEnc::Clear() {
     TMDFeWebService::Clear();
-    PrepararChamada(TStatusFxMDFe::stMDFeConsulta, TLayOutMDFe::LayMDFeConsNaoEnc, "ped-cons",
-                    "cons");
+    NomearArquivos("ped-cons", "cons");
     versao.clear();
     verAplic.clear();
     cStat = 0;
@@ -196,15 +174,6 @@ void TMDFeConsultaMDFeNaoEnc::Clear() {
         cUF = FPConfiguracoes->WebServices().UFCodigo();
     }
     infMDFe_.Clear();
-}
-
-void TMDFeConsultaMDFeNaoEnc::DefinirServicoEAction() {
-    DefinirServico("MDFeConsNaoEnc", "/mdfeConsNaoEnc");
-}
-
-void TMDFeConsultaMDFeNaoEnc::DefinirURL() {
-    PLayout = TLayOutMDFe::LayMDFeConsNaoEnc;
-    TMDFeWebService::DefinirURL();
 }
 
 void TMDFeConsultaMDFeNaoEnc::DefinirDadosMsg() {

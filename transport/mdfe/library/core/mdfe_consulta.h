@@ -20,10 +20,8 @@
 namespace transport::mdfe {
 
 // The MDF-e's names for the situation queries of the transport families.
-struct TFamiliaConsultaMDFe {
-    using Excecao = EFxMDFeException;
+struct TFamiliaConsultaMDFe : TFamiliaWebServiceMDFe {
     using Pedido = TConsSitMDFe;
-    static constexpr const char* kSigla = "MDFe";
     static constexpr QString TConsSitMDFe::*kChavePedido = &TConsSitMDFe::chMDFe;
     // A cancellation or a closing stands for the manifest's situation.
     static bool EventoDeSituacao(dfe::TFxTipoEvento t) {
@@ -51,7 +49,6 @@ public:
     const TProcInfraSA& procInfraSA() const { return procInfraSA_; }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     bool TratarResposta() override;
 
@@ -76,8 +73,6 @@ public:
     const TRetInfMDFeCollection& InfMDFe() const { return infMDFe_; }
 
 protected:
-    void DefinirServicoEAction() override;
-    void DefinirURL() override;
     void DefinirDadosMsg() override;
     // True only for 111 (open manifests found) and 112 (none open).
     bool TratarResposta() override;

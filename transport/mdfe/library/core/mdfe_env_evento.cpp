@@ -93,23 +93,6 @@ TDetEvento DetalheDoTipo(const TInfEvento& ev) {
 
 // ---- events ----
 
-TMDFeEnvEvento::TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento)
-    : TEnvioEventoTransporte(owner, evento) {
-    Clear();
-}
-
-TMDFeEnvEvento::~TMDFeEnvEvento() = default;
-
-void TMDFeEnvEvento::Clear() {
-    TEnvioEventoTransporte::Clear();
-    PStatus = TStatusFxMDFe::stMDFeEvento;
-    PLayout = TLayOutMDFe::LayMDFeEvento;
-}
-
-void TMDFeEnvEvento::DefinirServicoEAction() {
-    DefinirServico("MDFeRecepcaoEvento", "/mdfeRecepcaoEvento");
-}
-
 void TMDFeEnvEvento::DefinirURL() {
     const TInfEvento& ev = PrimeiroEvento();
     cnpj_ = ev.CNPJCPF;
@@ -225,37 +208,8 @@ bool TMDFeEnvEvento::TratarResposta() {
 
 // ---- distribution ----
 
-TDistribuicaoDFe::TDistribuicaoDFe(TFxMDFe* owner) : TDistribuicaoTransporte(owner) {
-    Clear();
-}
-
-TDistribuicaoDFe::~TDistribuicaoDFe() = default;
-
-void TDistribuicaoDFe::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeDistDFeInt;
-    PLayout = TLayOutMDFe::LayMDFeDistDFeInt;
-    // The request's own group is mdfeDadosMsg, inside the operation's element.
-    FPBodyElement = QStringLiteral("mdfeDistDFeInteresse");
-    LimparDistribuicao();
-}
-
-void TDistribuicaoDFe::DefinirServicoEAction() {
-    DefinirServico("MDFeDistribuicaoDFe", "/mdfeDistDFeInteresse");
-}
-
 void TDistribuicaoDFe::DefinirDadosMsg() {
-    dfe::TDistDFeInt dist(
-        FPVersaoServico,
-        QStringLiteral("xmlns=\"") + componente_->GetNameSpaceURI() + QLatin1Char('"'),
-        QStringLiteral("mdfeDadosMsg"), QStringLiteral("consChMDFe"), QStringLiteral("chMDFe"),
-        false);
-    dist.tpAmb = ConfiguracoesMDFe().WebServices().Ambiente;
-    dist.CNPJCPF = CNPJCPF;
-    dist.ultNSU = ultNSU;
-    dist.NSU = NSU;
-    dist.Chave = chMDFe.trimmed();
-    FPDadosMsg = dist.GerarXML();
+    DefinirPedido(chMDFe, false, 0);
 }
 
 QString TFamiliaDistribuicaoMDFe::NomeDoItem(const dfe::TdocZipCollectionItem& item) {

@@ -22,13 +22,14 @@ namespace transport::mdfe {
 class TMDFeEnvEvento : public webservice::TEnvioEventoTransporte<TMDFeWebService, TEventoMDFe,
                                                                  TRetEventoMDFe, EFxMDFeException> {
 public:
-    TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento);
-    ~TMDFeEnvEvento() override;
+    TMDFeEnvEvento(TFxMDFe* owner, TEventoMDFe& evento)
+        : TEnvioEventoTransporte(owner, evento, TStatusFxMDFe::stMDFeEvento,
+                                 TLayOutMDFe::LayMDFeEvento) {
+        NomearServico("MDFeRecepcaoEvento", "/mdfeRecepcaoEvento");
+    }
     QString ClassName() const override { return QStringLiteral("TMDFeEnvEvento"); }
-    void Clear() override;
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
     // True only for 135 and 136 (event registered).
@@ -39,11 +40,9 @@ private:
 };
 
 // The MDF-e's names for the distributions of the transport families.
-struct TFamiliaDistribuicaoMDFe {
-    using Componente = TFxMDFe;
-    using Lista = TManifestos;
-    static constexpr const char* kSigla = "MDFe";
-    static constexpr const char* kResultado = "mdfeDistDFeInteresseResult";
+struct TFamiliaDistribuicaoMDFe : TFamiliaWebServiceMDFe {
+    // The request's own group is mdfeDadosMsg, inside the operation's element.
+    static constexpr const char* kOperacao = "mdfeDistDFeInteresse";
     static constexpr dfe::TSchemaDFe kEsquemaEvento = dfe::TSchemaDFe::schprocEventoMDFe;
     static constexpr bool kNomeDoUltimoItem = false;
     static constexpr bool kEventoSoComSalvarEvento = true;
@@ -58,11 +57,12 @@ struct TFamiliaDistribuicaoMDFe {
 class TDistribuicaoDFe
     : public webservice::TDistribuicaoTransporte<TMDFeWebService, TFamiliaDistribuicaoMDFe> {
 public:
-    explicit TDistribuicaoDFe(TFxMDFe* owner);
-    ~TDistribuicaoDFe() override;
+    explicit TDistribuicaoDFe(TFxMDFe* owner)
+        : TDistribuicaoTransporte(owner, TStatusFxMDFe::stMDFeDistDFeInt,
+                                  TLayOutMDFe::LayMDFeDistDFeInt) {
+        NomearServico("MDFeDistribuicaoDFe", "/mdfeDistDFeInteresse");
+    }
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
-    // The query fields survive.
-    void Clear() override;
 
     QString chMDFe;
 
@@ -70,7 +70,6 @@ public:
     static constexpr qsizetype kTamanhoMaximoResposta = 16 * 1024 * 1024;
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     // An answer above the cap is refused before it is parsed.
     bool TratarResposta() override;

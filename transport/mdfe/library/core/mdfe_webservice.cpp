@@ -54,20 +54,8 @@ QString DataHoraMDFe(const QDateTime& d) {
 }
 
 QString ElementoMDFe(const QString& xml) {
-    const QString abre = QStringLiteral("<MDFe");
-    const QString fecha = QStringLiteral("</MDFe>");
-    qsizetype ini = xml.indexOf(abre);
     // "<MDFe" also begins "<MDFeProc": the name must end there.
-    while (ini >= 0 && ini + abre.size() < xml.size()) {
-        const QChar c = xml.at(ini + abre.size());
-        if (c == QLatin1Char('>') || c == QLatin1Char('/') || c.isSpace())
-            break;
-        ini = xml.indexOf(abre, ini + 1);
-    }
-    if (ini < 0)
-        return QString();
-    const qsizetype fim = xml.indexOf(fecha, ini);
-    return fim < 0 ? QString() : xml.mid(ini, fim + fecha.size() - ini);
+    return webservice::ElementoDocumento(xml, QStringLiteral("MDFe"));
 }
 
 bool MontarProcessadoMDFe(TFxMDFe& fx, TManifesto& m, const QString& versaoServico,
@@ -111,15 +99,18 @@ void TMDFeWebService::LocalizarEndereco(TLayOutMDFe layout, const QString& uf,
                       versao);
 }
 
+void TMDFeWebService::LocalizarEnvio(TManifestos& lista, TLayOutMDFe layout, TVersaoMDFe versao,
+                                     int& cUF, dfe::TFxTipoAmbiente& tpAmb) {
+    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
+    cUF = lista.Count() > 0 ? lista.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
+    ConferirAmbiente(lista, c);
+    PLayout = layout;
+    tpAmb = c.WebServices().Ambiente;
+    LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF), tpAmb,
+                      VersaoMDFeToDbl(versao));
+}
+
 // ---- service status ----
-
-TMDFeStatusServico::TMDFeStatusServico(TFxMDFe* owner) : TStatusServicoTransporte(owner) {
-    Clear();
-}
-
-void TMDFeStatusServico::DefinirServicoEAction() {
-    DefinirServico("MDFeStatusServico", "/mdfeStatusServicoMDF");
-}
 
 void TMDFeStatusServico::DefinirDadosMsg() {
     dfe::TConsStatServ cons(
@@ -133,20 +124,6 @@ void TMDFeStatusServico::DefinirDadosMsg() {
 
 // ---- reception ----
 
-TMDFeRecepcao::TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos)
-    : TRecepcaoTransporte(owner, manifestos) {
-    Clear();
-}
-
-TMDFeRecepcao::~TMDFeRecepcao() = default;
-
-void TMDFeRecepcao::Clear() {
-    TMDFeWebService::Clear();
-    PStatus = TStatusFxMDFe::stMDFeRecepcao;
-    PLayout = TLayOutMDFe::LayMDFeRecepcao;
-    LimparRecepcao();
-}
-
 void TMDFeRecepcao::InicializarServico() {
     Sincrono = true;
     versaoDF_ = VersaoDaChamada(lista_, ConfiguracoesMDFe());
@@ -154,17 +131,7 @@ void TMDFeRecepcao::InicializarServico() {
 }
 
 void TMDFeRecepcao::DefinirURL() {
-    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    cUF_ = lista_.Count() > 0 ? lista_.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
-    ConferirAmbiente(lista_, c);
-    PLayout = TLayOutMDFe::LayMDFeRecepcaoSinc;
-    tpAmb_ = c.WebServices().Ambiente;
-    LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
-                      VersaoMDFeToDbl(versaoDF_));
-}
-
-void TMDFeRecepcao::DefinirServicoEAction() {
-    DefinirServico("MDFeRecepcaoSinc", "/mdfeRecepcao");
+    LocalizarEnvio(lista_, TLayOutMDFe::LayMDFeRecepcaoSinc, versaoDF_, cUF_, tpAmb_);
 }
 
 void TMDFeRecepcao::DefinirDadosMsg() {
@@ -216,40 +183,19 @@ dfe::TProcDFe& TFamiliaReciboMDFe::Processo(TManifesto& m) {
     return m.MDFe().procMDFe();
 }
 
-void TFamiliaReciboMDFe::AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
-                                         const dfe::TProtDFeCollectionItem& prot,
-                                         const QString& versao) {
-    AnexarProtocoloMDFe(fx, lista, prot, versao);
-}
-
 void TMDFeConsultaReciboBase::DefinirURL() {
-    TConfiguracoesMDFe& c = ConfiguracoesMDFe();
-    cUF_ = lista_.Count() > 0 ? lista_.Items(0).MDFe().Ide().cUF : c.WebServices().UFCodigo();
-    ConferirAmbiente(lista_, c);
-    PLayout = TLayOutMDFe::LayMDFeRetRecepcao;
-    tpAmb_ = c.WebServices().Ambiente;
-    LocalizarEndereco(PLayout, platform::fxutil::UFDoCodigoIBGE(cUF_), tpAmb_,
-                      VersaoMDFeToDbl(VersaoDaChamada(lista_, c)));
-}
-
-TMDFeRetRecepcao::TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos)
-    : TRetRecepcaoTransporte(owner, manifestos) {
-    Clear();
+    LocalizarEnvio(lista_, TLayOutMDFe::LayMDFeRetRecepcao,
+                   VersaoDaChamada(lista_, ConfiguracoesMDFe()), cUF_, tpAmb_);
 }
 
 void TMDFeRetRecepcao::Clear() {
-    TRetRecepcaoTransporte::Clear();
+    TRespostaReciboTransporte::Clear();
     Protocolo.clear();
     ChaveMDFe.clear();
 }
 
 bool TMDFeRetRecepcao::Executar() {
     return ConsultarAteProcessar(ChaveMDFe, Protocolo);
-}
-
-TMDFeRecibo::TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos)
-    : TReciboTransporte(owner, manifestos) {
-    Clear();
 }
 
 }  // namespace transport::mdfe

@@ -28,10 +28,14 @@ class TFxMDFe;
 class TConfiguracoesMDFe;
 class TManifestos;
 
-// The MDF-e's names for the transport families' request frame.
+// The MDF-e's names for the transport families' request frame, which every other request's
+// names extend.
 struct TFamiliaWebServiceMDFe {
     using Componente = TFxMDFe;
     using Configuracoes = TConfiguracoesMDFe;
+    using Lista = TManifestos;
+    using Excecao = EFxMDFeException;
+    static constexpr const char* kSigla = "MDFe";
     using Status = TStatusFxMDFe;
     using Layout = TLayOutMDFe;
     static constexpr Status kOcioso = TStatusFxMDFe::stMDFeIdle;
@@ -44,7 +48,9 @@ struct TFamiliaWebServiceMDFe {
 
 class TMDFeWebService : public webservice::TWebServiceTransporte<TFamiliaWebServiceMDFe> {
 public:
-    explicit TMDFeWebService(TFxMDFe* owner) : TWebServiceTransporte(owner) {}
+    explicit TMDFeWebService(TFxMDFe* owner, TStatusFxMDFe status = TFamiliaWebServiceMDFe::kOcioso,
+                             TLayOutMDFe layout = TFamiliaWebServiceMDFe::kLayoutInicial)
+        : TWebServiceTransporte(owner, status, layout) {}
     QString ClassName() const override { return QStringLiteral("TMDFeWebService"); }
 
 protected:
@@ -53,13 +59,17 @@ protected:
     // The address of a layout of the MDF-e for a state acronym, environment and version.
     void LocalizarEndereco(TLayOutMDFe layout, const QString& uf, dfe::TFxTipoAmbiente ambiente,
                            double versao);
+    // The address of a layout of the sending at a version: the state is the first manifest's
+    // (else the configured one), the environment the configured one, which the first manifest
+    // must have; both are given back as the answer's.
+    void LocalizarEnvio(TManifestos& lista, TLayOutMDFe layout, TVersaoMDFe versao, int& cUF,
+                        dfe::TFxTipoAmbiente& tpAmb);
 };
 
 // The MDF-e's names for the service-status request.
-struct TFamiliaStatusMDFe {
+struct TFamiliaStatusMDFe : TFamiliaWebServiceMDFe {
     static constexpr TStatusFxMDFe kStatus = TStatusFxMDFe::stMDFeStatusServico;
     static constexpr TLayOutMDFe kLayout = TLayOutMDFe::LayMDFeStatusServico;
-    static constexpr const char* kSigla = "MDFe";
     static constexpr const char* kResultado = "mdfeStatusServicoMDFResult";
     static void AjustarResposta(QString&) {}
     // True only for 107 (service in operation).
@@ -69,11 +79,12 @@ struct TFamiliaStatusMDFe {
 class TMDFeStatusServico
     : public webservice::TStatusServicoTransporte<TMDFeWebService, TFamiliaStatusMDFe> {
 public:
-    explicit TMDFeStatusServico(TFxMDFe* owner);
+    explicit TMDFeStatusServico(TFxMDFe* owner) : TStatusServicoTransporte(owner) {
+        NomearServico("MDFeStatusServico", "/mdfeStatusServicoMDF");
+    }
     QString ClassName() const override { return QStringLiteral("TMDFeStatusServico"); }
 
 protected:
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
 };
 
@@ -88,30 +99,32 @@ public:
 
 class TManifesto;
 
+// The protocol of an answer given to its manifest (the first of its key): its data in procMDFe
+// and, for a processed status, the processed document of the manifest's MDFe element and the
+// protocol's own bytes, saved by the file settings. A digest other than the manifest's raises
+// "DigestValue do documento <key> não confere." with the manifest unchanged.
+TManifesto* AnexarProtocoloMDFe(TFxMDFe& fx, TManifestos& manifestos,
+                                const dfe::TProtDFeCollectionItem& prot,
+                                const QString& versaoServico);
+
 // The MDF-e's names for the receipt queries of the transport families.
-struct TFamiliaReciboMDFe {
-    using Componente = TFxMDFe;
-    using Lista = TManifestos;
-    static constexpr const char* kSigla = "MDFe";
+struct TFamiliaReciboMDFe : TFamiliaWebServiceMDFe {
     static constexpr const char* kServico = "MDFeRetRecepcao";
     static constexpr const char* kAcao = "/mdfeRetRecepcao";
     static constexpr const char* kResultado = "mdfeRetRecepcaoResult";
     static constexpr const char* kProtocolo = "protMDFe";
     static constexpr TStatusFxMDFe kRetRecepcao = TStatusFxMDFe::stMDFeRetRecepcao;
     static constexpr TStatusFxMDFe kRecibo = TStatusFxMDFe::stMDFeRecibo;
-    static constexpr TStatusFxMDFe kOcioso = TStatusFxMDFe::stMDFeIdle;
     static constexpr TLayOutMDFe kLayoutRecibo = TLayOutMDFe::LayMDFeRetRecepcao;
     static constexpr const char* kNaoConfirmados = "Manifesto(s) não confirmado(s):";
     static constexpr bool kAcrescentarNaoConfirmados = true;
     static int Numero(TManifesto& m);
     static dfe::TProcDFe& Processo(TManifesto& m);
-    static void AnexarProtocolo(TFxMDFe& fx, TManifestos& lista,
-                                const dfe::TProtDFeCollectionItem& prot, const QString& versao);
+    static constexpr auto AnexarProtocolo = &AnexarProtocoloMDFe;
 };
 
 // The MDF-e's names for the receptions of the transport families.
 struct TFamiliaRecepcaoMDFe : TFamiliaReciboMDFe {
-    using Excecao = EFxMDFeException;
     using RetSincrono = TRetConsSitMDFe;
     // Every reception is synchronous.
     static constexpr bool kSincrono = true;
@@ -127,11 +140,12 @@ struct TFamiliaRecepcaoMDFe : TFamiliaReciboMDFe {
 class TMDFeRecepcao
     : public webservice::TRecepcaoTransporte<TMDFeWebService, TFamiliaRecepcaoMDFe> {
 public:
-    TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos);
-    ~TMDFeRecepcao() override;
+    TMDFeRecepcao(TFxMDFe* owner, TManifestos& manifestos)
+        : TRecepcaoTransporte(owner, manifestos, TStatusFxMDFe::stMDFeRecepcao,
+                              TLayOutMDFe::LayMDFeRecepcao) {
+        NomearServico("MDFeRecepcaoSinc", "/mdfeRecepcao");
+    }
     QString ClassName() const override { return QStringLiteral("TMDFeRecepcao"); }
-    // Lote survives.
-    void Clear() override;
 
     const TRetConsSitMDFe& MDFeRetornoSincrono() const { return *retornoSincrono_; }
 
@@ -140,7 +154,6 @@ public:
 
 protected:
     void InicializarServico() override;
-    void DefinirServicoEAction() override;
     void DefinirURL() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
@@ -169,7 +182,10 @@ protected:
 class TMDFeRetRecepcao
     : public webservice::TRetRecepcaoTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
-    TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos);
+    TMDFeRetRecepcao(TFxMDFe* owner, TManifestos& manifestos)
+        : TRespostaReciboTransporte(owner, manifestos) {
+        Clear();
+    }
     QString ClassName() const override { return QStringLiteral("TMDFeRetRecepcao"); }
     // Also empties Protocolo and ChaveMDFe.
     void Clear() override;
@@ -183,17 +199,10 @@ public:
 class TMDFeRecibo
     : public webservice::TReciboTransporte<TMDFeConsultaReciboBase, TFamiliaReciboMDFe> {
 public:
-    TMDFeRecibo(TFxMDFe* owner, TManifestos& manifestos);
+    using TRespostaReciboTransporte::TRespostaReciboTransporte;
     QString ClassName() const override { return QStringLiteral("TMDFeRecibo"); }
 };
 
-// The protocol of an answer given to its manifest (the first of its key): its data in procMDFe
-// and, for a processed status, the processed document of the manifest's MDFe element and the
-// protocol's own bytes, saved by the file settings. A digest other than the manifest's raises
-// "DigestValue do documento <key> não confere." with the manifest unchanged.
-TManifesto* AnexarProtocoloMDFe(TFxMDFe& fx, TManifestos& manifestos,
-                                const dfe::TProtDFeCollectionItem& prot,
-                                const QString& versaoServico);
 // The processed document of the manifest's current text (its MDFe element, also out of an
 // mdfeProc) and a protocol text, made its XML.
 bool MontarProcessadoMDFe(TFxMDFe& fx, TManifesto& m, const QString& versaoServico,

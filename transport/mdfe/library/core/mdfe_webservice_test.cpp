@@ -59,6 +59,24 @@ std::string RetMDFe(int cStat, const char* motivo, const std::string& prot) {
            "</retMDFe>";
 }
 
+// The situation answer (verAplic RS, cUF 35) with its status, reason and content.
+std::string Situacao(int cStat, const char* motivo, const std::string& conteudo) {
+    return "<retConsSitMDFe xmlns=\"" + kNs +
+           "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic><cStat>" +
+           std::to_string(cStat) + "</cStat><xMotivo>" + motivo + "</xMotivo><cUF>35</cUF>" +
+           conteudo + "</retConsSitMDFe>";
+}
+
+// A processed event of the test issuer for a manifest, up to its sequence (1): the kind, the
+// key and the current time.
+std::string InicioProcEvento(const char* tipo, const std::string& chave) {
+    return "<procEventoMDFe versao=\"3.00\"><eventoMDFe versao=\"3.00\"><infEvento Id=\"ID" +
+           std::string(tipo) + chave +
+           "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chMDFe>" + chave +
+           "</chMDFe><dhEvento>" + Agora() + "</dhEvento><tpEvento>" + tipo +
+           "</tpEvento><nSeqEvento>1</nSeqEvento>";
+}
+
 std::string Resultado(const char* elemento, const std::string& conteudo) {
     return std::string("<") + elemento + " xmlns=\"" + kNs + "/wsdl/x\">" + conteudo + "</" +
            elemento + ">";
@@ -108,17 +126,6 @@ protected:
     std::string Chave(TManifesto& m) const { return m.NumID().toStdString(); }
     std::string Digest(TManifesto& m) const {
         return m.MDFe().signature().DigestValue.toStdString();
-    }
-    ::testing::AssertionResult Descompactado(const std::string& corpo, QString& xml) {
-        return ::transport::teste::Descompactar(Conteudo(corpo, "mdfeDadosMsg"), corpo, xml);
-    }
-    QStringList Salvos(const QString& pasta) const {
-        QStringList r;
-        QDirIterator it(pasta, {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            r << QFileInfo(it.next()).fileName();
-        r.sort();
-        return r;
     }
     QString Mensagem(const std::function<void()>& f) {
         try {
@@ -182,7 +189,7 @@ TEST_F(SoapMDFe, AuthorisedManifestBecomesOneProcessedDocumentWhoseSignatureHold
     EXPECT_NE(pedidos[0].soapAction.find(kNs + "/wsdl/MDFeRecepcaoSinc/mdfeRecepcao"),
               std::string::npos);
     QString enviado;
-    ASSERT_TRUE(Descompactado(pedidos[0].body, enviado));
+    ASSERT_TRUE(Descompactado(pedidos[0].body, "mdfeDadosMsg", enviado));
     EXPECT_TRUE(Valida(enviado, "mdfe_v3.00.xsd"));
     QString erro;
     EXPECT_TRUE(mdfe_.SSL().VerificarAssinatura(enviado, erro, "infMDFe")) << erro.toStdString();
@@ -283,11 +290,8 @@ TEST_F(SoapMDFe, CancelledManifestTakesTheEventProtocolAndKeepsItsText) {
     TManifesto& m = Manifesto();
     const QString antes = m.XMLOriginal();
     const std::string evento =
-        "<procEventoMDFe versao=\"3.00\"><eventoMDFe versao=\"3.00\"><infEvento "
-        "Id=\"ID110111" +
-        Chave(m) + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chMDFe>" +
-        Chave(m) + "</chMDFe><dhEvento>" + Agora() +
-        "</dhEvento><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><detEvento "
+        InicioProcEvento("110111", Chave(m)) +
+        "<detEvento "
         "versaoEvento=\"3.00\"><evCancMDFe><descEvento>Cancelamento</descEvento><nProt>"
         "935270000000001</nProt><xJust>Erro de digitacao</xJust></evCancMDFe></detEvento>"
         "</infEvento></eventoMDFe><retEventoMDFe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb>"
@@ -299,11 +303,8 @@ TEST_F(SoapMDFe, CancelledManifestTakesTheEventProtocolAndKeepsItsText) {
         Agora() +
         "</dhRegEvento><nProt>935270000000099</nProt></infEvento></retEventoMDFe>"
         "</procEventoMDFe>";
-    const std::string sit =
-        "<retConsSitMDFe xmlns=\"" + kNs +
-        "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic><cStat>101</cStat>"
-        "<xMotivo>Cancelamento de MDF-e homologado</xMotivo><cUF>35</cUF>" +
-        Protocolo(Chave(m), 100, Digest(m)) + evento + "</retConsSitMDFe>";
+    const std::string sit = Situacao(101, "Cancelamento de MDF-e homologado",
+                                     Protocolo(Chave(m), 100, Digest(m)) + evento);
     Rotas({{"/sit", {Resultado("mdfeConsultaMDFResult", sit)}}});
     mdfe_.Configuracoes().Arquivos().Salvar = true;
     mdfe_.Configuracoes().Arquivos().SalvarEvento = true;
@@ -324,11 +325,8 @@ TEST_F(SoapMDFe, CancelledManifestTakesTheEventProtocolAndKeepsItsText) {
             fechamento.replace(p, de.size(), para);
     std::string forjado = fechamento;
     forjado.replace(forjado.find("Id=\"ID"), 6, "Id=\"ID../../");
-    const std::string sit132 =
-        "<retConsSitMDFe xmlns=\"" + kNs +
-        "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic><cStat>132</cStat>"
-        "<xMotivo>Encerramento de MDF-e homologado</xMotivo><cUF>35</cUF>" +
-        Protocolo(Chave(m), 100, Digest(m)) + forjado + "</retConsSitMDFe>";
+    const std::string sit132 = Situacao(132, "Encerramento de MDF-e homologado",
+                                        Protocolo(Chave(m), 100, Digest(m)) + forjado);
     Rotas({{"/sit", {Resultado("mdfeConsultaMDFResult", sit132)}}});
     const QStringList eventosAntes = Salvos(dir_.path() + "/evento");
     const QString chave = m.NumID();
@@ -344,11 +342,8 @@ TEST_F(SoapMDFe, CancelledManifestTakesTheEventProtocolAndKeepsItsText) {
 TEST_F(SoapMDFe, AnAuthorisedManifestWithEventsIsFiledWithThemAndAForeignDigestIsRefused) {
     TManifesto& m = Manifesto();
     const std::string condutor =
-        "<procEventoMDFe versao=\"3.00\"><eventoMDFe versao=\"3.00\"><infEvento "
-        "Id=\"ID110114" +
-        Chave(m) + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chMDFe>" +
-        Chave(m) + "</chMDFe><dhEvento>" + Agora() +
-        "</dhEvento><tpEvento>110114</tpEvento><nSeqEvento>1</nSeqEvento></infEvento>"
+        InicioProcEvento("110114", Chave(m)) +
+        "</infEvento>"
         "</eventoMDFe><retEventoMDFe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb><cStat>135"
         "</cStat><xMotivo>Evento registrado</xMotivo><chMDFe>" +
         Chave(m) + "</chMDFe><tpEvento>110114</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>" +
@@ -357,11 +352,8 @@ TEST_F(SoapMDFe, AnAuthorisedManifestWithEventsIsFiledWithThemAndAForeignDigestI
         "</procEventoMDFe>";
     const auto sit = [&](const std::string& digest) {
         return Resultado("mdfeConsultaMDFResult",
-                         "<retConsSitMDFe xmlns=\"" + kNs +
-                             "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic>"
-                             "<cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
-                             "<cUF>35</cUF>" +
-                             Protocolo(Chave(m), 100, digest) + condutor + "</retConsSitMDFe>");
+                         Situacao(100, "Autorizado o uso do MDF-e",
+                                  Protocolo(Chave(m), 100, digest) + condutor));
     };
     Rotas({{"/sit", {sit(Digest(m)), sit("AAAA" + Digest(m).substr(4))}}});
     mdfe_.Configuracoes().Arquivos().Salvar = true;
@@ -548,10 +540,7 @@ TEST_F(SoapMDFe, AProcessedBatchWithARefusedManifestSaysWhichAndTheSingleQueryLe
 TEST_F(SoapMDFe, CancellationWithoutProtocolQueriesTheSituation) {
     TManifesto& m = Manifesto();
     const std::string sit =
-        "<retConsSitMDFe xmlns=\"" + kNs +
-        "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>RS</verAplic><cStat>100</cStat>"
-        "<xMotivo>Autorizado o uso do MDF-e</xMotivo><cUF>35</cUF>" +
-        Protocolo(Chave(m), 100, Digest(m)) + "</retConsSitMDFe>";
+        Situacao(100, "Autorizado o uso do MDF-e", Protocolo(Chave(m), 100, Digest(m)));
     const std::string eve =
         "<retEventoMDFe xmlns=\"" + kNs +
         "\" versao=\"3.00\"><infEvento><tpAmb>2</tpAmb><verAplic>RS</verAplic><cOrgao>35"

@@ -29,7 +29,9 @@ namespace transport::webservice {
 template <class Base, class F>
 class TConsultaReciboTransporte : public Base, public TIdentificacaoResposta {
 public:
-    TConsultaReciboTransporte(typename F::Componente* owner, typename F::Lista& lista);
+    // The status of the query, at the receipt layout.
+    TConsultaReciboTransporte(typename F::Componente* owner, typename F::Lista& lista,
+                              typename Base::TStatusFamilia status);
     ~TConsultaReciboTransporte() override;
 
     QString Recibo() const { return recibo_.trimmed(); }
@@ -40,7 +42,6 @@ public:
 protected:
     // The answer's fields emptied and a new reader; Recibo survives.
     void LimparResposta();
-    void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     // Reads the answer into the fields; raises for an empty or unreadable one.
     void LerRetorno();
@@ -64,50 +65,45 @@ private:
     bool AplicarProtocolos(QString& chave, QString& protocolo);
 };
 
-// The poll of a batch on a family's receipt query (Consulta): the query is made again while the
-// batch is in process (105). The family's class keeps its constructor (which calls Clear), the
-// key and protocol it gives back, and Executar.
-template <class Consulta, class F>
-class TRetRecepcaoTransporte : public Consulta {
+// The answer of a receipt on a family's receipt query (Consulta), for the poll of a batch
+// (Sondagem) or one query of a receipt:
+// - the poll is made again while the batch is in process (105); its Clear also takes the
+//   previous answer's protocols back out of the matching documents, the status stays while the
+//   poll goes on (Executar sets it back), the receipt names the files and the log has the
+//   message; the family's class keeps the key and protocol it gives back, and Executar;
+// - the single query is true for 104 (processed); the documents are left as they are.
+template <class Consulta, class F, bool Sondagem>
+class TRespostaReciboTransporte : public Consulta {
 public:
-    using Consulta::Consulta;
-    // Also takes the previous answer's protocols back out of the matching documents.
+    TRespostaReciboTransporte(typename F::Componente* owner, typename F::Lista& lista)
+        : Consulta(owner, lista, Sondagem ? F::kRetRecepcao : F::kRecibo) {
+        Clear();
+    }
     void Clear() override {
         Consulta::Clear();
-        this->PStatus = F::kRetRecepcao;
-        this->LimparProtocolos();
+        if (Sondagem)
+            this->LimparProtocolos();
         this->LimparResposta();
     }
 
 protected:
     bool TratarResposta() override {
         this->LerRetorno();
-        return this->cStat_ == 105;
+        return this->cStat_ == (Sondagem ? 105 : 104);
     }
-    // The status stays while the poll goes on; Executar sets it back.
-    void FinalizarServico() override {}
-    QString GerarMsgLog() override { return this->LinhasLog(true); }
-    QString GerarPrefixoArquivo() override { return this->PrefixoDoRecibo(); }
+    void FinalizarServico() override {
+        if (!Sondagem)
+            Consulta::FinalizarServico();
+    }
+    QString GerarMsgLog() override { return this->LinhasLog(Sondagem); }
+    QString GerarPrefixoArquivo() override {
+        return Sondagem ? this->PrefixoDoRecibo() : Consulta::GerarPrefixoArquivo();
+    }
 };
 
-// One query of a receipt on a family's receipt query (Consulta): true for 104 (processed); the
-// documents are left as they are.
 template <class Consulta, class F>
-class TReciboTransporte : public Consulta {
-public:
-    using Consulta::Consulta;
-    void Clear() override {
-        Consulta::Clear();
-        this->PStatus = F::kRecibo;
-        this->LimparResposta();
-    }
-
-protected:
-    bool TratarResposta() override {
-        this->LerRetorno();
-        return this->cStat_ == 104;
-    }
-    QString GerarMsgLog() override { return this->LinhasLog(false); }
-};
+using TRetRecepcaoTransporte = TRespostaReciboTransporte<Consulta, F, true>;
+template <class Consulta, class F>
+using TReciboTransporte = TRespostaReciboTransporte<Consulta, F, false>;
 
 }  // namespace transport::webservice

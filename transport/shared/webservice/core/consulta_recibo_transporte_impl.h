@@ -13,28 +13,24 @@ namespace transport::webservice {
 
 template <class Base, class F>
 TConsultaReciboTransporte<Base, F>::TConsultaReciboTransporte(typename F::Componente* owner,
-                                                              typename F::Lista& lista)
-    : Base(owner),
+                                                              typename F::Lista& lista,
+                                                              typename Base::TStatusFamilia status)
+    : Base(owner, status, F::kLayoutRecibo),
       lista_(lista),
-      retorno_(std::make_unique<dfe::TRetConsReciDFe>(QString::fromLatin1(F::kSigla))) {}
+      retorno_(std::make_unique<dfe::TRetConsReciDFe>(QString::fromLatin1(F::kSigla))) {
+    this->NomearServico(F::kServico, F::kAcao);
+}
 
 template <class Base, class F>
 TConsultaReciboTransporte<Base, F>::~TConsultaReciboTransporte() = default;
 
 template <class Base, class F>
 void TConsultaReciboTransporte<Base, F>::LimparResposta() {
-    this->PLayout = F::kLayoutRecibo;
-    this->FPArqEnv = QStringLiteral("ped-rec");
-    this->FPArqResp = QStringLiteral("pro-rec");
+    this->NomearArquivos("ped-rec", "pro-rec");
     xMsg_.clear();
     cMsg_ = 0;
     LimparIdentificacao(this->FPConfiguracoes);
     retorno_ = std::make_unique<dfe::TRetConsReciDFe>(QString::fromLatin1(F::kSigla));
-}
-
-template <class Base, class F>
-void TConsultaReciboTransporte<Base, F>::DefinirServicoEAction() {
-    this->DefinirServico(QString::fromLatin1(F::kServico), QString::fromLatin1(F::kAcao));
 }
 
 template <class Base, class F>

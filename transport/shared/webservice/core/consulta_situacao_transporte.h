@@ -32,7 +32,7 @@ public:
     QString XMotivo() const { return xMotivo_; }
 
 protected:
-    // The answer's fields emptied; the key survives.
+    // The files' names and the answer's fields emptied; the key survives.
     void LimparSituacao();
     // The key from its first pair of digits on; an invalid one raises F::Excecao
     // "Chave "<value>" inválida.".
@@ -43,9 +43,17 @@ protected:
     void DefinirDadosMsg() override;
     // The answer's identification, the key, the receipt time, the protocol and its digest.
     QString GerarMsgLog() override;
-    // The answer's identification and status; its reason becomes the message.
+    // The answer (the SOAP body's resultado element) read into ret, which the service's version
+    // made; none raises, and so does one that cannot be read. Its identification and status are
+    // kept, its reason becomes the message.
     template <class Ret>
-    void LerIdentificacao(const Ret& ret);
+    void LerSituacao(Ret& ret, const char* resultado);
+    // The content of a processed event: the answer may wrap each one in an element of the same
+    // name, so every such wrapper is taken off.
+    static QString ConteudoProcEvento(const QString& xml);
+    // The event folder of a processed event of that kind, by its author (CNPJ, else CPF) and the
+    // day of its dhEvento.
+    QString PastaDoEvento(const QString& xml, dfe::TFxTipoEvento tipo);
     // The answer's authorisation protocol, field by field.
     void CopiarProtocolo(const dfe::TProcDFe& prot);
     // The protocol, time and reason of the last result of a situation kind among the answer's
@@ -60,6 +68,12 @@ protected:
     // "<XDFe><procX versao=...>processed document</procX><procEventoX versao=...>the answer's
     // events up to its end</procEventoX></XDFe>" when the answer has events, else empty.
     QString DocumentoComEventos(const QString& processado) const;
+    // The day of a document's folder: its emission's with porEmissao (when it has one), else
+    // today's.
+    static QDateTime DataDaPasta(bool porEmissao, platform::base::TDateTime dhEmi);
+    // The document with its events, when there is one and chaveValida, saved in its folder as
+    // "<key>-<sigla>DFe.xml".
+    void GravarDocumentoComEventos(QString pasta, bool chaveValida);
 
     QString chave_;
     QString protocolo_;
@@ -70,7 +84,10 @@ protected:
 
 template <class Base, class F>
 template <class Ret>
-void TConsultaSituacaoTransporte<Base, F>::LerIdentificacao(const Ret& ret) {
+void TConsultaSituacaoTransporte<Base, F>::LerSituacao(Ret& ret, const char* resultado) {
+    this->FPRetWS = dfe::ExtrairConteudoResposta(this->FPRetornoWS, QString::fromLatin1(resultado));
+    this->VerificarSemResposta();
+    this->LerRetornoDoServico(ret);
     CopiarIdentificacao(ret);
     this->FPMsg = xMotivo_;
 }

@@ -4,6 +4,7 @@
 // included by the one source of a family that instantiates them.
 
 #include "dfe/util/core/dfe_util.h"
+#include "dfe/util/core/texto_xml.h"
 #include "dfe/webservice/core/linhas_log.h"
 #include "platform/fxutil/ibge_uf.h"
 #include "transport/shared/webservice/core/consulta_situacao_transporte.h"
@@ -12,6 +13,7 @@ namespace transport::webservice {
 
 template <class Base, class F>
 void TConsultaSituacaoTransporte<Base, F>::LimparSituacao() {
+    this->NomearArquivos("ped-sit", "sit");
     protocolo_.clear();
     dhRecbto_ = QDateTime();
     retDFe_.clear();
@@ -87,6 +89,45 @@ QString TConsultaSituacaoTransporte<Base, F>::DocumentoComEventos(const QString&
            QStringLiteral(" versao=\"") + versao_ + QStringLiteral("\">") +
            (fim > ev ? ret.mid(ev, fim - ev) : ret.mid(ev)) + QStringLiteral("</procEvento") +
            sigla + QStringLiteral("></") + sigla + QStringLiteral("DFe>");
+}
+
+template <class Base, class F>
+QString TConsultaSituacaoTransporte<Base, F>::ConteudoProcEvento(const QString& xml) {
+    return dfe::util::ConteudoSemEnvoltorios(
+        xml, QStringLiteral("procEvento") + QLatin1String(F::kSigla));
+}
+
+template <class Base, class F>
+QString TConsultaSituacaoTransporte<Base, F>::PastaDoEvento(const QString& xml,
+                                                            dfe::TFxTipoEvento tipo) {
+    const QDate dia = QDate::fromString(
+        dfe::util::SeparaDados(xml, QStringLiteral("dhEvento")).left(10), Qt::ISODate);
+    QString autor = dfe::util::SeparaDados(xml, QStringLiteral("CNPJ"));
+    if (autor.isEmpty())
+        autor = dfe::util::SeparaDados(xml, QStringLiteral("CPF"));
+    QString pasta = this->ConfiguracoesFamilia().Arquivos().GetPathEvento(tipo, autor, QString(),
+                                                                          QDateTime(dia, QTime()));
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta;
+}
+
+template <class Base, class F>
+QDateTime TConsultaSituacaoTransporte<Base, F>::DataDaPasta(bool porEmissao,
+                                                            platform::base::TDateTime dhEmi) {
+    return porEmissao && dhEmi != 0 ? platform::base::TDateTimeToDateTime(dhEmi)
+                                    : QDateTime::currentDateTime();
+}
+
+template <class Base, class F>
+void TConsultaSituacaoTransporte<Base, F>::GravarDocumentoComEventos(QString pasta,
+                                                                     bool chaveValida) {
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    if (!retDFe_.isEmpty() && chaveValida)
+        this->componente_->Gravar(
+            chave_ + QLatin1Char('-') + QLatin1String(F::kSigla) + QStringLiteral("DFe.xml"),
+            retDFe_, pasta);
 }
 
 template <class Base, class F>

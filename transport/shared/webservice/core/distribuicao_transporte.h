@@ -15,7 +15,8 @@
 // names:
 //   Componente, Lista               the family's component and its document list
 //   kSigla                          the document's name for the core's reader ("CTe")
-//   kResultado                      the answer's element
+//   kOperacao                       the operation: the body element; its answer's element is
+//                                   the operation's name and "Result"
 //   kEsquemaEvento                  the processed event's schema
 //   Documento(schema)               whether an item is a processed document of the family
 //   NomeDoItem(item)                the file name of an item, empty for one not to be saved
@@ -30,8 +31,13 @@ namespace transport::webservice {
 template <class Base, class F>
 class TDistribuicaoTransporte : public Base {
 public:
-    explicit TDistribuicaoTransporte(typename F::Componente* owner);
+    // The family's status and layout of the distribution.
+    TDistribuicaoTransporte(typename F::Componente* owner, typename Base::TStatusFamilia status,
+                            typename Base::TLayoutFamilia layout);
     ~TDistribuicaoTransporte() override;
+    // The operation's element as the body, the file prefixes, a new reader and no files; the
+    // query fields survive.
+    void Clear() override;
 
     QString CNPJCPF, ultNSU, NSU;
     QString NomeArq() const { return nomeArq_; }
@@ -39,8 +45,10 @@ public:
     dfe::TRetDistDFeInt& retDistDFeInt() { return *retorno_; }
 
 protected:
-    // The file prefixes, a new reader and no files; the query fields survive.
-    void LimparDistribuicao();
+    // The request: distDFeInt inside the family's message element (kCorpo), in the configured
+    // environment, by the last NSU, one NSU or the key (consCh<sigla>), and the author's state
+    // when comUFAutor.
+    void DefinirPedido(const QString& chave, bool comUFAutor, int cUFAutor);
     bool TratarResposta() override;
     QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception& e) override;

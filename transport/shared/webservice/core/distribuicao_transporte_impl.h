@@ -14,17 +14,21 @@
 namespace transport::webservice {
 
 template <class Base, class F>
-TDistribuicaoTransporte<Base, F>::TDistribuicaoTransporte(typename F::Componente* owner)
-    : Base(owner),
-      retorno_(std::make_unique<dfe::TRetDistDFeInt>(owner, QString::fromLatin1(F::kSigla))) {}
+TDistribuicaoTransporte<Base, F>::TDistribuicaoTransporte(typename F::Componente* owner,
+                                                          typename Base::TStatusFamilia status,
+                                                          typename Base::TLayoutFamilia layout)
+    : Base(owner, status, layout) {
+    Clear();
+}
 
 template <class Base, class F>
 TDistribuicaoTransporte<Base, F>::~TDistribuicaoTransporte() = default;
 
 template <class Base, class F>
-void TDistribuicaoTransporte<Base, F>::LimparDistribuicao() {
-    this->FPArqEnv = QStringLiteral("con-dist-dfe");
-    this->FPArqResp = QStringLiteral("dist-dfe");
+void TDistribuicaoTransporte<Base, F>::Clear() {
+    Base::Clear();
+    this->FPBodyElement = QString::fromLatin1(F::kOperacao);
+    this->NomearArquivos("con-dist-dfe", "dist-dfe");
     retorno_ =
         std::make_unique<dfe::TRetDistDFeInt>(this->componente_, QString::fromLatin1(F::kSigla));
     listaArqs_.clear();
@@ -49,10 +53,28 @@ QString TDistribuicaoTransporte<Base, F>::PastaDocumentoDistribuido(
 }
 
 template <class Base, class F>
+void TDistribuicaoTransporte<Base, F>::DefinirPedido(const QString& chave, bool comUFAutor,
+                                                     int cUFAutor) {
+    const QString sigla = QString::fromLatin1(F::kSigla);
+    dfe::TDistDFeInt dist(
+        this->FPVersaoServico,
+        QStringLiteral("xmlns=\"") + this->componente_->GetNameSpaceURI() + QLatin1Char('"'),
+        QString::fromLatin1(F::kCorpo), QStringLiteral("consCh") + sigla,
+        QStringLiteral("ch") + sigla, comUFAutor);
+    dist.tpAmb = this->ConfiguracoesFamilia().WebServices().Ambiente;
+    dist.cUFAutor = cUFAutor;
+    dist.CNPJCPF = CNPJCPF;
+    dist.ultNSU = ultNSU;
+    dist.NSU = NSU;
+    dist.Chave = chave.trimmed();
+    this->FPDadosMsg = dist.GerarXML();
+}
+
+template <class Base, class F>
 bool TDistribuicaoTransporte<Base, F>::TratarResposta() {
     const QString crlf = QStringLiteral("\r\n");
-    this->FPRetWS =
-        dfe::ExtrairConteudoResposta(this->FPRetornoWS, QString::fromLatin1(F::kResultado));
+    this->FPRetWS = dfe::ExtrairConteudoResposta(
+        this->FPRetornoWS, QString::fromLatin1(F::kOperacao) + QStringLiteral("Result"));
     this->VerificarSemResposta();
     this->LerRetornoDoServico(*retorno_);
     const auto& a = this->ConfiguracoesFamilia().Arquivos();

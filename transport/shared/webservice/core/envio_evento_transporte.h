@@ -108,14 +108,18 @@ QString LinhasLogEvento(const Retorno& r) {
 template <class WebService, class Evento, class Retorno, class Excecao>
 class TEnvioEventoTransporte : public WebService {
 public:
+    // The family's status and layout of the event request.
     template <class Componente>
-    TEnvioEventoTransporte(Componente* owner, Evento& evento)
-        : WebService(owner), evento_(evento) {}
+    TEnvioEventoTransporte(Componente* owner, Evento& evento,
+                           typename WebService::TStatusFamilia status,
+                           typename WebService::TLayoutFamilia layout)
+        : WebService(owner, status, layout), evento_(evento) {
+        Clear();
+    }
 
     void Clear() override {
         WebService::Clear();
-        this->FPArqEnv = QStringLiteral("ped-eve");
-        this->FPArqResp = QStringLiteral("eve");
+        this->NomearArquivos("ped-eve", "eve");
         cStat_ = 0;
         xMotivo_.clear();
         cnpj_.clear();

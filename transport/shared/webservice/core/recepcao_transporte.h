@@ -24,6 +24,12 @@
 
 namespace transport::webservice {
 
+// The element of a signed document: from its first opening tag to the first closing tag after
+// it, without the declaration or anything around it; empty when there is none. The name must
+// end where the tag's name ends: "<GTVe" also begins "<GTVeProc", the wrapper of a document
+// already processed.
+QString ElementoDocumento(const QString& xml, const QString& nome);
+
 // The log lines of the answer of one document.
 QString LinhasLogSincrona(const QString& versao, dfe::TFxTipoAmbiente tpAmb,
                           const QString& verAplic, const QString& status, const QString& descricao,
@@ -33,8 +39,12 @@ QString LinhasLogSincrona(const QString& versao, dfe::TFxTipoAmbiente tpAmb,
 template <class Base, class F>
 class TRecepcaoTransporte : public Base, public TIdentificacaoResposta {
 public:
-    TRecepcaoTransporte(typename F::Componente* owner, typename F::Lista& lista);
+    // The family's status and layout of a reception.
+    TRecepcaoTransporte(typename F::Componente* owner, typename F::Lista& lista,
+                        typename Base::TStatusFamilia status, typename Base::TLayoutFamilia layout);
     ~TRecepcaoTransporte() override;
+    // The answer's fields emptied and a new reader; Lote and Sincrono survive.
+    void Clear() override;
 
     QString Lote() const { return lote_.trimmed(); }
     void SetLote(const QString& v) { lote_ = v; }
@@ -48,8 +58,6 @@ public:
     QString MsgUnZip() const { return msgUnZip_; }
 
 protected:
-    // The answer's fields emptied and a new reader; the batch number survives.
-    void LimparRecepcao();
     // The report of a guard that stops the call even when the log handler marks it handled.
     [[noreturn]] void Recusar(const QString& erro);
     // Reads the answer of one document (texto, its root already the reader's); the protocol's

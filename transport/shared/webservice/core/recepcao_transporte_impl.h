@@ -13,16 +13,20 @@ namespace transport::webservice {
 
 template <class Base, class F>
 TRecepcaoTransporte<Base, F>::TRecepcaoTransporte(typename F::Componente* owner,
-                                                  typename F::Lista& lista)
-    : Base(owner), lista_(lista) {}
+                                                  typename F::Lista& lista,
+                                                  typename Base::TStatusFamilia status,
+                                                  typename Base::TLayoutFamilia layout)
+    : Base(owner, status, layout), lista_(lista) {
+    Clear();
+}
 
 template <class Base, class F>
 TRecepcaoTransporte<Base, F>::~TRecepcaoTransporte() = default;
 
 template <class Base, class F>
-void TRecepcaoTransporte<Base, F>::LimparRecepcao() {
-    this->FPArqEnv = QStringLiteral("env-lot");
-    this->FPArqResp = QStringLiteral("rec");
+void TRecepcaoTransporte<Base, F>::Clear() {
+    Base::Clear();
+    this->NomearArquivos("env-lot", "rec");
     tMed_ = 0;
     recibo_.clear();
     dhRecbto_ = QDateTime();

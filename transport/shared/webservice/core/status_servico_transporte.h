@@ -15,17 +15,20 @@
 //   kResultado              the SOAP body's element of the answer
 //   AjustarResposta(texto)  the answer's text made readable as retConsStatServX
 //   EmOperacao(cStat)       whether the status says the service is in operation
-// The family's class keeps its constructor (which calls Clear), service, address and request.
+// The family's class keeps its service, address and request.
 
 namespace transport::webservice {
 
 template <class Base, class F>
 class TStatusServicoTransporte : public Base, public dfe::TRespostaStatusServico {
 public:
-    using Base::Base;
+    template <class Componente>
+    explicit TStatusServicoTransporte(Componente* owner) : Base(owner, F::kStatus, F::kLayout) {
+        Clear();
+    }
     void Clear() override {
         Base::Clear();
-        this->PrepararChamada(F::kStatus, F::kLayout, "ped-sta", "sta");
+        this->NomearArquivos("ped-sta", "sta");
         LimparStatus(this->FPConfiguracoes);
     }
 

@@ -31,8 +31,11 @@ public:
     using TStatusFamilia = typename F::Status;
     using TLayoutFamilia = typename F::Layout;
 
-    explicit TWebServiceTransporte(TComponente* owner);
-    // The idle status; the client certificate goes with the HTTP call.
+    // The request's own status (the component's while it runs) and layout, which every Clear
+    // gives it again.
+    explicit TWebServiceTransporte(TComponente* owner, TStatusFamilia status = F::kOcioso,
+                                   TLayoutFamilia layout = F::kLayoutInicial);
+    // The request's own status and layout; the client certificate goes with the HTTP call.
     void Clear() override;
 
     TStatusFamilia Status() const { return PStatus; }
@@ -52,11 +55,8 @@ protected:
             throw dfe::EFxDFeException(QStringLiteral("Resposta inválida do webservice:\r\n") +
                                        this->FPRetWS);
     }
-    // The request's status and layout and the names of its sent and received files.
-    void PrepararChamada(TStatusFamilia status, TLayoutFamilia layout, const char* envio,
-                         const char* resposta) {
-        PStatus = status;
-        PLayout = layout;
+    // The names of the request's sent and received files.
+    void NomearArquivos(const char* envio, const char* resposta) {
         this->FPArqEnv = QString::fromLatin1(envio);
         this->FPArqResp = QString::fromLatin1(resposta);
     }
@@ -72,6 +72,14 @@ protected:
     QString GerarCabecalhoSoap() override;
     // Namespace and action of a service: the WSDL namespace + name, + the action's suffix.
     void DefinirServico(const QString& nome, const QString& acao);
+    // The WSDL name of the request's service and the suffix of its action, the same at every
+    // call; a request that names none defines its own.
+    void NomearServico(const char* nome, const char* acao) {
+        nomeServico_ = nome;
+        acaoServico_ = acao;
+    }
+    // The named service's namespace and action.
+    void DefinirServicoEAction() override;
     // The address and version of a service in one section of the endpoint table (model prefix,
     // state or server, environment) at a layout version.
     void LocalizarEndereco(const QString& modelo, const QString& uf, dfe::TFxTipoAmbiente ambiente,
@@ -80,6 +88,12 @@ protected:
     TComponente* componente_;
     TStatusFamilia PStatus = F::kOcioso;
     TLayoutFamilia PLayout = F::kLayoutInicial;
+    const char* nomeServico_ = nullptr;
+    const char* acaoServico_ = nullptr;
+
+private:
+    TStatusFamilia statusProprio_;
+    TLayoutFamilia layoutProprio_;
 };
 
 // A caller's own message sent unchanged (not signed, not validated) to its own address with its
@@ -87,10 +101,9 @@ protected:
 template <class Base, class F>
 class TEnvioWebServiceTransporte : public Base {
 public:
-    explicit TEnvioWebServiceTransporte(typename F::Componente* owner);
     // The request reports itself while it runs; the caller's version stays (every call begins
     // with Clear).
-    void Clear() override;
+    explicit TEnvioWebServiceTransporte(typename F::Componente* owner);
 
     QString XMLEnvio;
     QString URLEnvio;

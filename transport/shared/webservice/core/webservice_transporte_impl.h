@@ -8,10 +8,14 @@
 namespace transport::webservice {
 
 template <class F>
-TWebServiceTransporte<F>::TWebServiceTransporte(TComponente* owner)
-    : dfe::TDFeWebService(owner), componente_(owner) {
+TWebServiceTransporte<F>::TWebServiceTransporte(TComponente* owner, TStatusFamilia status,
+                                                TLayoutFamilia layout)
+    : dfe::TDFeWebService(owner),
+      componente_(owner),
+      PLayout(layout),
+      statusProprio_(status),
+      layoutProprio_(layout) {
     FPConfiguracoes = &owner->Configuracoes();
-    PLayout = F::kLayoutInicial;
     FPHeaderElement = QString::fromLatin1(F::kCabecalho);
     FPBodyElement = QString::fromLatin1(F::kCorpo);
 }
@@ -24,7 +28,8 @@ typename F::Configuracoes& TWebServiceTransporte<F>::ConfiguracoesFamilia() cons
 template <class F>
 void TWebServiceTransporte<F>::Clear() {
     dfe::TDFeWebService::Clear();
-    PStatus = F::kOcioso;
+    PStatus = statusProprio_;
+    PLayout = layoutProprio_;
     if (componente_)
         componente_->SSL().UseCertificateHTTP = true;
 }
@@ -68,6 +73,15 @@ void TWebServiceTransporte<F>::DefinirServico(const QString& nome, const QString
 }
 
 template <class F>
+void TWebServiceTransporte<F>::DefinirServicoEAction() {
+    if (!nomeServico_) {
+        dfe::TDFeWebService::DefinirServicoEAction();
+        return;
+    }
+    DefinirServico(QString::fromLatin1(nomeServico_), QString::fromLatin1(acaoServico_));
+}
+
+template <class F>
 void TWebServiceTransporte<F>::LocalizarEndereco(const QString& modelo, const QString& uf,
                                                  dfe::TFxTipoAmbiente ambiente,
                                                  const QString& servico, double versao) {
@@ -81,15 +95,8 @@ void TWebServiceTransporte<F>::LocalizarEndereco(const QString& modelo, const QS
 
 template <class Base, class F>
 TEnvioWebServiceTransporte<Base, F>::TEnvioWebServiceTransporte(typename F::Componente* owner)
-    : Base(owner) {
-    Clear();
-}
-
-template <class Base, class F>
-void TEnvioWebServiceTransporte<Base, F>::Clear() {
-    Base::Clear();
-    // The frame's Clear leaves the idle status.
-    this->PStatus = F::kEnvio;
+    : Base(owner, F::kEnvio, F::kLayoutInicial) {
+    this->Clear();
 }
 
 template <class Base, class F>
