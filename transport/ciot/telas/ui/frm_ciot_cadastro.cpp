@@ -41,6 +41,7 @@
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/operacao/core/regras_rascunho_ciot.h"
 #include "transport/ciot/telas/core/aviso_transportador_ciot.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 namespace transport {
 
@@ -53,15 +54,15 @@ using platform::base::DateToTDateTime;
 using platform::base::TDateTimeToDate;
 using platform::base::TDateTimeToDateTime;
 
+const QString kTitulo = QString::fromUtf8("Operação de transporte (CIOT)");
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
 TfrmCIOTCadastro::TfrmCIOTCadastro(QWidget* parent)
     : TfrmBasicaCadastroAba(parent), FImpressaoAviso(std::make_unique<dfe::TFxDFeReport>()) {
-    setObjectName(QStringLiteral("frmCIOTCadastro"));
-    setWindowTitle(QString::fromUtf8("Operação de transporte (CIOT)"));
-    DefinirTitulo(QString::fromUtf8("Operação de transporte (CIOT)"), false);
+    QVBoxLayout* corpo = ColunaDaAba(*this, QStringLiteral("frmCIOTCadastro"), kTitulo);
     AbrirEndereco = [](const QString& endereco) { framework::AbrirEnderecoWeb(endereco); };
     FImpressaoAviso->MostraPreview = false;
     FImpressaoAviso->MostraSetup = true;
@@ -72,7 +73,7 @@ TfrmCIOTCadastro::TfrmCIOTCadastro(QWidget* parent)
     Municipios.AddField(platform::db::MakeField(QStringLiteral("MUNICIPIO"),
                                                 platform::db::FieldType::VarChar, 120));
     Municipios.Open();
-    CriarPaginas();
+    CriarPaginas(corpo);
 }
 
 TfrmCIOTCadastro::~TfrmCIOTCadastro() = default;
@@ -345,7 +346,7 @@ void TfrmCIOTCadastro::ConfiguracaoMudou() {
 
 void TfrmCIOTCadastro::Abrir(const TRascunhoCIOT& dados) {
     FOriginal = dados;
-    DefinirTitulo(QString::fromUtf8("Operação de transporte (CIOT)"), false);
+    DefinirTitulo(kTitulo, false);
     OrigemDosDados->setText(OrigemDosDadosCIOT(dados));
     lblProdutoPredominanteOrigem->setVisible(!dados.ProdutoPredominanteOrigem.isEmpty());
     lblProdutoPredominanteOrigem->setText(QStringLiteral("Produto predominante no MDF-e: ") +

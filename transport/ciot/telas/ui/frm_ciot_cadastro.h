@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace dfe {
@@ -245,7 +246,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void CriarPaginas();
+    // The pages of the tab, in the column of its page.
+    void CriarPaginas(QVBoxLayout* corpo);
     void CriarRota();
     void CriarDeclaracao();
     QWidget* CriarPagina(const QString& titulo, QWidget*& painel);

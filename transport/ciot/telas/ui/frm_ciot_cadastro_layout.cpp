@@ -312,8 +312,7 @@ QWidget* TfrmCIOTCadastro::CriarPagina(const QString& titulo, QWidget*& painel) 
     return pagina;
 }
 
-void TfrmCIOTCadastro::CriarPaginas() {
-    auto* corpo = new QVBoxLayout(tbsDados);
+void TfrmCIOTCadastro::CriarPaginas(QVBoxLayout* corpo) {
     corpo->setContentsMargins(8, 8, 8, 8);
     pgCIOT = new QTabWidget(tbsDados);
     pgCIOT->setObjectName(QStringLiteral("pgCIOT"));
