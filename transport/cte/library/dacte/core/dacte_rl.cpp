@@ -1,6 +1,8 @@
 #include "transport/cte/library/dacte/core/dacte_rl.h"
 
+#include <QFileInfo>
 #include <QIODevice>
+#include <QImage>
 #include <QRegularExpression>
 
 #include "dfe/util/core/dfe_util.h"
@@ -69,6 +71,69 @@ QString TfrmDACTeRL::ResumoCanhoto() const {
            QStringLiteral("  -  TOMADOR: ") + NomeTomador(c) +
            QStringLiteral(" - VALOR A RECEBER: R$ ") +
            fpDACTe->FormatarValorUnitario(c.vPrest().vRec.ToDouble());
+}
+
+platform::report::ReportDefinition& TfrmDACTeRL::NovoLayout(double altura, const QString& titulo,
+                                                           bool margensDoFluxo) {
+    platform::report::ReportDefinition& r = RLCTe.Layout;
+    r = platform::report::ReportDefinition{};
+    r.page.width = 210;
+    r.page.height = altura;
+    if (margensDoFluxo && fpStream) {
+        r.page.marginLeft = r.page.marginTop = r.page.marginRight = r.page.marginBottom = 7;
+    } else {
+        dfe::TDFeReportFortes::AjustarMargem(r, *fpDACTe);
+    }
+    RLCTe.Title = titulo;
+    r.name = titulo;
+    return r;
+}
+
+platform::report::ReportData TfrmDACTeRL::DadosDoRelatorio() const {
+    auto linha = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DACTE"),
+                                                                   QStringList{"N"});
+    linha->AppendRow({1});
+    platform::report::ReportData dados;
+    dados.Add(linha);
+    dados.Add(cdsDocumentos);
+    return dados;
+}
+
+void TfrmDACTeRL::AnexarMestre(platform::report::Band banda, bool novaPagina) {
+    platform::report::DataBand db;
+    db.dataset = QStringLiteral("DACTE");
+    db.detail = std::move(banda);
+    db.detail.startNewPage = novaPagina;
+    RLCTe.Layout.masters.push_back(std::move(db));
+}
+
+void TfrmDACTeRL::AdicionarMarcaDaguaImagem(platform::report::Band& partes,
+                                            const TDesenhoDACTe& g) const {
+    const QString marca = fpDACTe->MarcadAgua.trimmed();
+    if (marca.isEmpty() || !QFileInfo(marca).isFile())
+        return;
+    const QImage imagem(marca);
+    if (imagem.isNull())
+        return;
+    platform::report::Element img = platform::report::Element::Picture(
+        g.U(150), g.U(4), g.U(kLarguraDACTe - 300), partes.height - g.U(8), imagem);
+    partes.elements.insert(partes.elements.begin(), img.Named(QStringLiteral("marcaDaguaImagem")));
+}
+
+platform::report::PreparedReport TfrmDACTeRL::Paginar(platform::report::ReportData& dados,
+                                                      const QString& variavelFolhas) {
+    platform::report::ReportDefinition& r = RLCTe.Layout;
+    EscalarDACTe(r, fpEscala);
+    if (!variavelFolhas.isEmpty())
+        dados.variables.insert(variavelFolhas, QStringLiteral("00"));
+    platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);
+    if (!variavelFolhas.isEmpty()) {
+        dados.variables.insert(variavelFolhas, QStringLiteral("%1").arg(paginas.PageCount(), 2, 10,
+                                                                         QLatin1Char('0')));
+        paginas = platform::report::PrepareReport(r, dados);
+    }
+    fpTotalPages = paginas.PageCount();
+    return paginas;
 }
 
 std::unique_ptr<TfrmDACTeRL> TfrmDACTeRL::Criar(const Fabrica& fabrica, TFxCTeDACTeRL& dacte,

@@ -8,6 +8,8 @@
 
 #include "dfe/report/core/dfe_report_fortes.h"
 #include "platform/report/report_dataset.h"
+#include "platform/report/report_definition.h"
+#include "platform/report/report_engine.h"
 #include "transport/cte/library/core/dacte_class.h"
 #include "transport/cte/library/dacte/core/folhas_dacte.h"
 
@@ -21,6 +23,7 @@ class QIODevice;
 namespace transport::cte {
 
 class TCTe;
+class TDesenhoDACTe;
 class TFxCTeDACTeRL;
 
 // The layouts the component chooses from.
@@ -69,6 +72,22 @@ public:
 protected:
     // Millimetres of layout units under the scaling rule.
     double U(double unidades) const { return dfe::Mm(unidades * fpEscala); }
+
+    // The steps the layouts' preparation shares.
+    // The layout emptied for a page 210 mm wide and altura high, with the frame's margins (7 mm
+    // each when written to a stream and margensDoFluxo), named and captioned titulo.
+    platform::report::ReportDefinition& NovoLayout(double altura, const QString& titulo,
+                                                   bool margensDoFluxo);
+    // The one-row dataset "DACTE" the body blocks print on, and the documents dataset.
+    platform::report::ReportData DadosDoRelatorio() const;
+    // A body block printed once on the "DACTE" row; on a new page when novaPagina.
+    void AnexarMestre(platform::report::Band banda, bool novaPagina);
+    // The watermark picture (MarcadAgua, when it names a picture file) behind the parties block.
+    void AdicionarMarcaDaguaImagem(platform::report::Band& partes, const TDesenhoDACTe& g) const;
+    // The layout scaled and laid out; with variavelFolhas, a first run counts the pages that the
+    // variable then shows with two digits. The page count is kept in fpTotalPages.
+    platform::report::PreparedReport Paginar(platform::report::ReportData& dados,
+                                             const QString& variavelFolhas = QString());
 
 private:
     static std::unique_ptr<TfrmDACTeRL> Criar(const Fabrica& fabrica, TFxCTeDACTeRL& dacte,
