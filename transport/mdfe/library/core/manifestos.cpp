@@ -184,33 +184,27 @@ void TManifesto::Validar() {
 }
 
 bool TManifesto::VerificarAssinatura() {
-    const QString xml = XMLAssinado();
-    QString erro;
-    bool ok = false;
-    if (dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("MDFe"), Namespace()).isEmpty())
-        erro = QStringLiteral("MDFe não encontrada no XML");
-    else
-        ok = Dono().SSL().VerificarAssinatura(xml, erro, QStringLiteral("infMDFe"));
-    if (!ok)
-        ErroValidacao = QStringLiteral("Falha na validação da assinatura do Manifesto: ") +
-                        QString::number(modelo_->Ide().nMDF) + kCRLF + erro;
-    return ok;
+    return ConferirAssinatura(XMLAssinado(), false);
 }
 
 bool TManifesto::VerificarAssinaturaExterna() {
     // The text as received, never signed here: a manifest from outside is checked as it came.
-    const QString xml = TextoParaValidar();
+    return ConferirAssinatura(TextoParaValidar(), true);
+}
+
+bool TManifesto::ConferirAssinatura(const QString& xml, bool externa) {
     QString erro;
     bool ok = false;
     if (dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("MDFe"), Namespace()).isEmpty())
         erro = QStringLiteral("MDFe não encontrada no XML");
+    else if (!externa)
+        ok = Dono().SSL().VerificarAssinatura(xml, erro, QStringLiteral("infMDFe"));
     else
         ok = Dono().SSL().VerificarAssinaturaExterna(
-            xml, erro, QStringLiteral("infMDFe"), modelo_->Emit().CNPJCPF,
-            modelo_->Ide().dhEmi ? platform::base::TDateTimeToDateTime(modelo_->Ide().dhEmi)
-                                 : QDateTime());
-    if (ok)
-        ok = ProtocoloDoMDFe(*modelo_, erro);
+                 xml, erro, QStringLiteral("infMDFe"), modelo_->Emit().CNPJCPF,
+                 modelo_->Ide().dhEmi ? platform::base::TDateTimeToDateTime(modelo_->Ide().dhEmi)
+                                      : QDateTime()) &&
+             ProtocoloDoMDFe(*modelo_, erro);
     if (!ok)
         ErroValidacao = QStringLiteral("Falha na validação da assinatura do Manifesto: ") +
                         QString::number(modelo_->Ide().nMDF) + kCRLF + erro;

@@ -77,6 +77,8 @@ private:
     static const QString& IdDe(const TMDFe& mdfe) { return mdfe.infMDFe().Id; }
     static const dfe::TProcDFe& ProtocoloDe(const TMDFe& mdfe) { return mdfe.procMDFe(); }
 
+    // The signature of xml checked by the system's own check or, externa, as one from outside.
+    bool ConferirAssinatura(const QString& xml, bool externa);
     void CopiarOpcoes();
     [[noreturn]] void FalhaValidacao(const char* prefixo, const QString& erro);
 };

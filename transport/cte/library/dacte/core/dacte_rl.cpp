@@ -74,7 +74,7 @@ QString TfrmDACTeRL::ResumoCanhoto() const {
 }
 
 platform::report::ReportDefinition& TfrmDACTeRL::NovoLayout(double altura, const QString& titulo,
-                                                           bool margensDoFluxo) {
+                                                            bool margensDoFluxo) {
     platform::report::ReportDefinition& r = RLCTe.Layout;
     r = platform::report::ReportDefinition{};
     r.page.width = 210;
@@ -128,8 +128,8 @@ platform::report::PreparedReport TfrmDACTeRL::Paginar(platform::report::ReportDa
         dados.variables.insert(variavelFolhas, QStringLiteral("00"));
     platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);
     if (!variavelFolhas.isEmpty()) {
-        dados.variables.insert(variavelFolhas, QStringLiteral("%1").arg(paginas.PageCount(), 2, 10,
-                                                                         QLatin1Char('0')));
+        dados.variables.insert(
+            variavelFolhas, QStringLiteral("%1").arg(paginas.PageCount(), 2, 10, QLatin1Char('0')));
         paginas = platform::report::PrepareReport(r, dados);
     }
     fpTotalPages = paginas.PageCount();
@@ -196,13 +196,7 @@ void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe&
     dfe::TDFeReportFortes::AjustarReport(form->RLCTe, aDACTe);
     dfe::TDFeReportFortes::AjustarFiltroStream(form->RLPDFFilter1, aDACTe);
     InformacoesPDF(form->RLPDFFilter1, aCTe);
-    const platform::report::PreparedReport paginas = form->Preparar();
-    QByteArray bytes;
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1, bytes);
-    if (aStream.write(bytes) != bytes.size()) {
-        throw EFxCTeException(QStringLiteral("Erro ao gravar o PDF no fluxo: ") +
-                              aStream.errorString());
-    }
+    GravarPDFNoFluxo(form->Preparar(), form->RLPDFFilter1, aStream);
 }
 
 // ---- component ----

@@ -44,7 +44,39 @@ void MargensDoLeiaute(platform::report::PageSetup& page) {
     page.marginLeft = page.marginTop = page.marginRight = page.marginBottom = 7;
 }
 
+// A sheet laid out with the frame's settings and margins and printed (its preview captioned
+// titulo).
+template <class Form>
+void ImprimirFolha(Form& form, dfe::TRLReport& relatorio, TFxCTeDACTeRL& d, const QString& titulo) {
+    dfe::TDFeReportFortes::AjustarReport(relatorio, d);
+    dfe::TDFeReportFortes::AjustarMargem(relatorio, d);
+    const platform::report::PreparedReport paginas = form.Preparar();
+    Saida(d, paginas, relatorio, form.RLPDFFilter1, titulo);
+}
+
+// A sheet's PDF file, its title begun by inicioTitulo when the sheet has a document.
+template <class Form>
+void GravarFolhaPDF(Form& form, dfe::TRLReport& relatorio, TFxCTeDACTeRL& d, const QString& arquivo,
+                    const QString& inicioTitulo) {
+    dfe::TDFeReportFortes::AjustarReport(relatorio, d);
+    dfe::TDFeReportFortes::AjustarMargem(relatorio, d);
+    dfe::TDFeReportFortes::AjustarFiltroPDF(form.RLPDFFilter1, d, arquivo);
+    Informacoes(form.RLPDFFilter1, form.fpCTe, inicioTitulo);
+    const platform::report::PreparedReport paginas = form.Preparar();
+    dfe::TDFeReportFortes::GravarPDF({&paginas}, form.RLPDFFilter1);
+}
+
 }  // namespace
+
+void GravarPDFNoFluxo(const platform::report::PreparedReport& paginas, dfe::TRLPDFFilter& filtro,
+                      QIODevice& stream) {
+    QByteArray bytes;
+    dfe::TDFeReportFortes::GravarPDF({&paginas}, filtro, bytes);
+    if (stream.write(bytes) != bytes.size()) {
+        throw EFxCTeException(QStringLiteral("Erro ao gravar o PDF no fluxo: ") +
+                              stream.errorString());
+    }
+}
 
 TfrmCTeDAEventoRL::TfrmCTeDAEventoRL() : cdsDocumentos(NovoDatasetDocumentos()) {
     MargensDoLeiaute(RLCTeEvento.Layout.page);
@@ -61,10 +93,7 @@ void TfrmCTeDAEventoRL::Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
                                  TInfEventoCollectionItem& aEvento, TCTe* aCTe) {
     auto form = Criar(fabrica, aDACTe, aCTe);
     form->fpEventoCTe = &aEvento;
-    dfe::TDFeReportFortes::AjustarReport(form->RLCTeEvento, aDACTe);
-    dfe::TDFeReportFortes::AjustarMargem(form->RLCTeEvento, aDACTe);
-    const platform::report::PreparedReport paginas = form->Preparar();
-    Saida(aDACTe, paginas, form->RLCTeEvento, form->RLPDFFilter1, QStringLiteral("Evento"));
+    ImprimirFolha(*form, form->RLCTeEvento, aDACTe, QStringLiteral("Evento"));
 }
 
 void TfrmCTeDAEventoRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
@@ -72,12 +101,8 @@ void TfrmCTeDAEventoRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
                                   const QString& aFile) {
     auto form = Criar(fabrica, aDACTe, aCTe);
     form->fpEventoCTe = &aEvento;
-    dfe::TDFeReportFortes::AjustarReport(form->RLCTeEvento, aDACTe);
-    dfe::TDFeReportFortes::AjustarMargem(form->RLCTeEvento, aDACTe);
-    dfe::TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, aDACTe, aFile);
-    Informacoes(form->RLPDFFilter1, aCTe, QStringLiteral("DACTE - Conhecimento nº "));
-    const platform::report::PreparedReport paginas = form->Preparar();
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1);
+    GravarFolhaPDF(*form, form->RLCTeEvento, aDACTe, aFile,
+                   QStringLiteral("DACTE - Conhecimento nº "));
 }
 
 void TfrmCTeDAEventoRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
@@ -89,24 +114,14 @@ void TfrmCTeDAEventoRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
     dfe::TDFeReportFortes::AjustarReport(form->RLCTeEvento, aDACTe);
     dfe::TDFeReportFortes::AjustarFiltroStream(form->RLPDFFilter1, aDACTe);
     Informacoes(form->RLPDFFilter1, aCTe, QStringLiteral("Evento - Conhecimento nº "));
-    const platform::report::PreparedReport paginas = form->Preparar();
-    QByteArray bytes;
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1, bytes);
-    if (aStream.write(bytes) != bytes.size()) {
-        throw EFxCTeException(QStringLiteral("Erro ao gravar o PDF no fluxo: ") +
-                              aStream.errorString());
-    }
+    GravarPDFNoFluxo(form->Preparar(), form->RLPDFFilter1, aStream);
 }
 
 void TfrmCTeDAInutRL::Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, dfe::TinutDFe& aInut,
                                TCTe* aCTe) {
     auto form = Criar(fabrica, aDACTe, aCTe);
     form->fpInutCTe = &aInut;
-    dfe::TDFeReportFortes::AjustarReport(form->RLInutilizacao, aDACTe);
-    dfe::TDFeReportFortes::AjustarMargem(form->RLInutilizacao, aDACTe);
-    const platform::report::PreparedReport paginas = form->Preparar();
-    Saida(aDACTe, paginas, form->RLInutilizacao, form->RLPDFFilter1,
-          QStringLiteral("Inutilização"));
+    ImprimirFolha(*form, form->RLInutilizacao, aDACTe, QStringLiteral("Inutilização"));
 }
 
 void TfrmCTeDAInutRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, dfe::TinutDFe& aInut,
@@ -114,12 +129,8 @@ void TfrmCTeDAInutRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, d
     auto form = Criar(fabrica, aDACTe, aCTe);
     form->fpInutCTe = &aInut;
     form->fpRetangulosPDF = true;
-    dfe::TDFeReportFortes::AjustarReport(form->RLInutilizacao, aDACTe);
-    dfe::TDFeReportFortes::AjustarMargem(form->RLInutilizacao, aDACTe);
-    dfe::TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, aDACTe, aFile);
-    Informacoes(form->RLPDFFilter1, aCTe, QStringLiteral("Inutilização - Conhecimento nº "));
-    const platform::report::PreparedReport paginas = form->Preparar();
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1);
+    GravarFolhaPDF(*form, form->RLInutilizacao, aDACTe, aFile,
+                   QStringLiteral("Inutilização - Conhecimento nº "));
 }
 
 }  // namespace transport::cte

@@ -24,6 +24,11 @@ class TCTe;
 class TFxCTeDACTeRL;
 class TInfEventoCollectionItem;
 
+// The PDF of prepared pages written to a stream; a short write raises "Erro ao gravar o PDF no
+// fluxo: " with the stream's error.
+void GravarPDFNoFluxo(const platform::report::PreparedReport& paginas, dfe::TRLPDFFilter& filtro,
+                      QIODevice& stream);
+
 class TfrmCTeDAEventoRL {
 public:
     TfrmCTeDAEventoRL();
