@@ -4,6 +4,7 @@
 
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/dacte/core/dacte_rl.h"
+#include "transport/cte/library/dacte/core/desenho_dacte.h"
 #include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
@@ -67,6 +68,22 @@ void GravarFolhaPDF(Form& form, dfe::TRLReport& relatorio, TFxCTeDACTeRL& d, con
 }
 
 }  // namespace
+
+void DesenharRodapeFolha(platform::report::Band& rodape, const TDesenhoDACTe& g, double largura,
+                         const TRodapeFolha& medidas, const QDateTime& momento,
+                         const QString& sistema) {
+    rodape.height = g.U(medidas.altura);
+    rodape.Add(g.Linha(0, medidas.linha, largura, medidas.linha)
+                   .Named(QString::fromLatin1(medidas.nomeLinha)));
+    rodape.Add(
+        g.Texto(0, medidas.topoTextos, largura / 2, medidas.alturaTextos,
+                QStringLiteral("DATA E HORA DA IMPRESSÃO: ") + FormatarDataHoraDACTe(momento),
+                TDesenhoDACTe::Fonte(7))
+            .Named(QStringLiteral("horaImpressao")));
+    rodape.Add(g.Texto(largura / 2, medidas.topoTextos, largura / 2, medidas.alturaTextos, sistema,
+                       TDesenhoDACTe::Fonte(7, false, HAlign::Right))
+                   .Named(QStringLiteral("sistema")));
+}
 
 void GravarPDFNoFluxo(const platform::report::PreparedReport& paginas, dfe::TRLPDFFilter& filtro,
                       QIODevice& stream) {
