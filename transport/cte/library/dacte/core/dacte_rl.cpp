@@ -19,6 +19,7 @@
 #include "transport/cte/library/dacte/core/inutilizacao_dacte.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/shared/component/core/formulario_transporte.h"
 
 namespace transport::cte {
 
@@ -138,11 +139,8 @@ platform::report::PreparedReport TfrmDACTeRL::Paginar(platform::report::ReportDa
 
 std::unique_ptr<TfrmDACTeRL> TfrmDACTeRL::Criar(const Fabrica& fabrica, TFxCTeDACTeRL& dacte,
                                                 TCTe* cte) {
-    std::unique_ptr<TfrmDACTeRL> form = fabrica();
-    form->fpCTe = cte;
-    form->fpDACTe = &dacte;
-    form->fpEscala = dfe::TDFeReportFortes::FatorEscala(dacte);
-    return form;
+    return componente::CriarFormulario(fabrica, &TfrmDACTeRL::fpCTe, cte, &TfrmDACTeRL::fpDACTe,
+                                       dacte);
 }
 
 void TfrmDACTeRL::InformacoesPDF(dfe::TRLPDFFilter& filtro, const TCTe& cte) {
@@ -159,13 +157,8 @@ void TfrmDACTeRL::Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
     if (aCTes.empty()) {
         return;
     }
-    std::vector<std::unique_ptr<TfrmDACTeRL>> forms;
-    std::vector<platform::report::PreparedReport> paginas;
-    paginas.reserve(aCTes.size());
-    for (TCTe* cte : aCTes) {
-        forms.push_back(Criar(fabrica, aDACTe, cte));
-        paginas.push_back(forms.back()->Preparar());
-    }
+    const auto [forms, paginas] = componente::PrepararTrabalho<TfrmDACTeRL>(
+        aCTes, [&](TCTe* cte) { return Criar(fabrica, aDACTe, cte); });
     std::vector<const platform::report::PreparedReport*> job;
     for (const auto& p : paginas) {
         job.push_back(&p);
@@ -182,11 +175,7 @@ void TfrmDACTeRL::Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
 void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe& aCTe,
                             const QString& aFile) {
     std::unique_ptr<TfrmDACTeRL> form = Criar(fabrica, aDACTe, &aCTe);
-    dfe::TDFeReportFortes::AjustarReport(form->RLCTe, aDACTe);
-    dfe::TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, aDACTe, aFile);
-    InformacoesPDF(form->RLPDFFilter1, aCTe);
-    const platform::report::PreparedReport paginas = form->Preparar();
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1);
+    componente::GravarPDFDoFormulario(*form, form->RLCTe, aDACTe, aFile, aCTe);
 }
 
 void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe& aCTe,

@@ -8,6 +8,7 @@
 #include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/shared/component/core/formulario_transporte.h"
 
 namespace transport::cte {
 namespace {
@@ -24,11 +25,7 @@ void Informacoes(dfe::TRLPDFFilter& filtro, const TCTe* cte, const QString& inic
 template <class Form>
 std::unique_ptr<Form> Criar(const std::function<std::unique_ptr<Form>()>& fabrica,
                             TFxCTeDACTeRL& dacte, TCTe* cte) {
-    std::unique_ptr<Form> form = fabrica();
-    form->fpDACTe = &dacte;
-    form->fpCTe = cte;
-    form->fpEscala = dfe::TDFeReportFortes::FatorEscala(dacte);
-    return form;
+    return componente::CriarFormulario(fabrica, &Form::fpCTe, cte, &Form::fpDACTe, dacte);
 }
 
 void Saida(TFxCTeDACTeRL& d, const platform::report::PreparedReport& paginas,
