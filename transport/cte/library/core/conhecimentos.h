@@ -85,8 +85,13 @@ private:
     TLayOutCTe LayoutDocumento() const;
 };
 
-class TConhecimentos : public dfe::TListaDocumentos<Conhecimento, TConhecimentos> {
+class EFxCTeException;
+using TColecaoConhecimentos =
+    componente::TColecaoTransporte<Conhecimento, TConhecimentos, TFxCTe, EFxCTeException>;
+
+class TConhecimentos : public TColecaoConhecimentos {
 public:
+    // The owner must be the CT-e component: "AOwner deve ser do tipo TFxCTe".
     explicit TConhecimentos(TFxCTe* owner);
     ~TConhecimentos();
     TConhecimentos(const TConhecimentos&) = delete;
@@ -96,10 +101,8 @@ public:
     QString GetNamePath() const { return QStringLiteral("Conhecimento"); }
 
     void GerarCTe() { GerarTodos(); }
-    // Every item checked; the failures' texts joined in erros.
-    bool VerificarAssinatura(QString& erros);
-    // Every item by the external check; the failures' texts joined in erros.
-    bool VerificarAssinaturaExterna(QString& erros);
+    // VerificarAssinatura and VerificarAssinaturaExterna: "Nenhum CTe carregado" for an empty
+    // list.
     bool ValidarRegrasdeNegocios(QString& erros);
 
     // Once for the whole list, through the linked DACTE.
@@ -110,9 +113,6 @@ public:
     bool LoadFromFile(const QString& caminhoArquivo, bool aGerarCTe = false);
     bool LoadFromStream(QIODevice& stream, bool aGerarCTe = false);
     bool LoadFromString(const QString& aXMLString, bool aGerarCTe = false);
-
-private:
-    TFxCTe* owner_;
 };
 
 }  // namespace transport::cte

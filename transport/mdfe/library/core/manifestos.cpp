@@ -132,19 +132,14 @@ void TManifesto::Assinar() {
     // infMDFeSupl goes between infMDFe and Signature, as the writer writes it.
     const QString qr = Dono().GetURLQRCode(*modelo_);
     modelo_->infMDFeSupl().qrCodMDFe = qr;
-    const qsizetype fimInf = assinado.indexOf(QLatin1String("</infMDFe>"));
-    const qsizetype posAssinatura =
-        fimInf < 0 ? -1 : assinado.indexOf(QLatin1String("<Signature"), fimInf);
-    if (posAssinatura < 0)
+    if (!componente::InserirAntesDaAssinatura(assinado, "</infMDFe>",
+                                              QStringLiteral("<infMDFeSupl><qrCodMDFe><![CDATA[") +
+                                                  qr +
+                                                  QStringLiteral("]]></qrCodMDFe></infMDFeSupl>")))
         throw EFxMDFeException(QStringLiteral("Assinatura não encontrada no XML"));
-    assinado.insert(posAssinatura, QStringLiteral("<infMDFeSupl><qrCodMDFe><![CDATA[") + qr +
-                                       QStringLiteral("]]></qrCodMDFe></infMDFeSupl>"));
     xmlAssinado_ = dfe::ComDeclaracaoUTF8(assinado);
     xmlOriginal_ = xmlAssinado_;
-
-    const auto& arq = Configuracoes().Arquivos();
-    if (arq.Salvar && !arq.SalvarApenasMDFeProcessados)
-        Dono().Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
+    GravarAssinado(Configuracoes().Arquivos().SalvarApenasMDFeProcessados);
 }
 
 void TManifesto::FalhaValidacao(const char* prefixo, const QString& erro) {
@@ -212,23 +207,16 @@ bool TManifesto::ConferirAssinatura(const QString& xml, bool externa) {
 }
 
 QString TManifesto::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pathArquivo) {
-    if (nomeArquivo.isEmpty()) {
-        const QString id = NumID();
-        // The key becomes a file name only in its own shape: a loaded Id may carry anything.
-        static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
-        if (!chave.match(id).hasMatch())
-            throw EFxMDFeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
-        nomeArquivo = id + QStringLiteral("-mdfe.xml");
-    }
+    if (nomeArquivo.isEmpty())
+        nomeArquivo = NomePadrao<EFxMDFeException>("-mdfe.xml");
     if (nomeArquivo.contains(QLatin1Char('/')) || nomeArquivo.contains(QLatin1Char('\\')))
         return nomeArquivo;
     QString pasta = pathArquivo;
     if (pasta.isEmpty()) {
         TConfiguracoesMDFe& c = Configuracoes();
-        const QDateTime data = c.Arquivos().EmissaoPathMDFe
-                                   ? platform::base::TDateTimeToDateTime(modelo_->Ide().dhEmi)
-                                   : QDateTime::currentDateTime();
-        pasta = c.Arquivos().GetPathMDFe(data, modelo_->Emit().CNPJCPF, modelo_->Emit().IE);
+        pasta = c.Arquivos().GetPathMDFe(
+            componente::DataDaPasta(c.Arquivos().EmissaoPathMDFe, modelo_->Ide().dhEmi),
+            modelo_->Emit().CNPJCPF, modelo_->Emit().IE);
     }
     const std::filesystem::path caminho =
         std::filesystem::path(pasta.toStdString()) / nomeArquivo.toStdString();
@@ -255,8 +243,6 @@ void TManifesto::EnviarEmail(const QString& sPara, const QString& sAssunto,
                              const QStringList& anexos, const QStringList& sReplyTo,
                              bool manterPDFSalvo, const QStringList& sBCC) {
     TFxMDFe& dono = Dono();
-    if (!dono.MAIL)
-        throw EFxMDFeException(QStringLiteral("Componente DIZeVavi não associado"));
     // The DAMDFE's PDF is named by the key in its folder.
     const auto imprimirPDF = [&] {
         if (!enviaPDF || !dono.DAMDFE())
@@ -267,32 +253,19 @@ void TManifesto::EnviarEmail(const QString& sPara, const QString& sAssunto,
             (NumID() + QStringLiteral("-mdfe.pdf")).toStdString();
         return QString::fromStdString(pdf.string());
     };
-    dono.EnviarEmailXml([this](QIODevice& s) { GravarStream(s); },
-                        [this] { return NumID() + QStringLiteral("-mdfe.xml"); }, imprimirPDF,
-                        manterPDFSalvo, sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
+    EnviarEmailDoDocumento<EFxMDFeException>("-mdfe.xml", imprimirPDF, manterPDFSalvo, sPara,
+                                             sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
 }
 
 // ---- TManifestos ----
 
-TManifestos::TManifestos(TFxMDFe* owner) : owner_(owner) {
-    if (!owner)
-        throw EFxMDFeException(QStringLiteral("AOwner deve ser do tipo TFxMDFe"));
-}
+TManifestos::TManifestos(TFxMDFe* owner)
+    : TColecaoTransporte(owner, "AOwner deve ser do tipo TFxMDFe", "Nenhum MDFe carregado") {}
 
 TManifestos::~TManifestos() = default;
 
 TConfiguracoesMDFe& TManifestos::Configuracoes() const {
     return owner_->Configuracoes();
-}
-
-bool TManifestos::VerificarAssinatura(QString& erros) {
-    return componente::ConferirAssinaturas(itens_, false, QStringLiteral("Nenhum MDFe carregado"),
-                                           erros);
-}
-
-bool TManifestos::VerificarAssinaturaExterna(QString& erros) {
-    return componente::ConferirAssinaturas(itens_, true, QStringLiteral("Nenhum MDFe carregado"),
-                                           erros);
 }
 
 void TManifestos::Imprimir() {
@@ -370,16 +343,11 @@ bool TManifestos::LoadFromStream(QIODevice& stream, bool aGerarMDFe) {
 }
 
 bool TManifestos::LoadFromFile(const QString& caminhoArquivo, bool aGerarMDFe) {
-    QFile f(caminhoArquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFxMDFeException(QStringLiteral("Arquivo não encontrado: ") + caminhoArquivo);
-    if (f.size() > kTamanhoMaximo)
-        RecusarAcimaDoLimite(f);
-    const int antes = Count();
-    const bool ok = LoadFromString(dfe::DecodificarXML(f.read(kTamanhoMaximo + 1)), aGerarMDFe);
-    for (int i = antes; i < Count(); ++i)
-        Items(i).NomeArq = caminhoArquivo;
-    return ok;
+    return CarregarArquivo(caminhoArquivo, [&](QFile& f) {
+        if (f.size() > kTamanhoMaximo)
+            RecusarAcimaDoLimite(f);
+        return LoadFromString(dfe::DecodificarXML(f.read(kTamanhoMaximo + 1)), aGerarMDFe);
+    });
 }
 
 }  // namespace transport::mdfe

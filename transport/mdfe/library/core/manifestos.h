@@ -83,7 +83,11 @@ private:
     [[noreturn]] void FalhaValidacao(const char* prefixo, const QString& erro);
 };
 
-class TManifestos : public dfe::TListaDocumentos<TManifesto, TManifestos> {
+class EFxMDFeException;
+using TColecaoManifestos =
+    componente::TColecaoTransporte<TManifesto, TManifestos, TFxMDFe, EFxMDFeException>;
+
+class TManifestos : public TColecaoManifestos {
 public:
     // The owner must be the MDF-e component: "AOwner deve ser do tipo TFxMDFe".
     explicit TManifestos(TFxMDFe* owner);
@@ -96,11 +100,8 @@ public:
     QString GetNamePath() const { return QStringLiteral("Manifesto"); }
 
     void GerarMDFe() { GerarTodos(); }
-    // Every item checked; the failures' texts joined in erros ("Nenhum MDFe carregado" for an
-    // empty list).
-    bool VerificarAssinatura(QString& erros);
-    // The same with the external check of each item.
-    bool VerificarAssinaturaExterna(QString& erros);
+    // VerificarAssinatura and VerificarAssinaturaExterna: "Nenhum MDFe carregado" for an empty
+    // list.
 
     // Once for the whole list, through the linked DAMDFE.
     void Imprimir();
@@ -113,9 +114,6 @@ public:
     bool LoadFromFile(const QString& caminhoArquivo, bool aGerarMDFe = false);
     bool LoadFromStream(QIODevice& stream, bool aGerarMDFe = false);
     bool LoadFromString(const QString& aXMLString, bool aGerarMDFe = false);
-
-private:
-    TFxMDFe* owner_;
 };
 
 }  // namespace transport::mdfe
