@@ -346,7 +346,7 @@ bool Conhecimento::ValidarRegrasdeNegocios() {
 
 QString Conhecimento::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pathArquivo) {
     if (nomeArquivo.isEmpty())
-        nomeArquivo = NomePadrao<EFxCTeException>("-cte.xml");
+        nomeArquivo = NomePadrao();
     QString pasta;
     const QFileInfo info(nomeArquivo);
     if (nomeArquivo.contains(QLatin1Char('/')) || nomeArquivo.contains(QLatin1Char('\\'))) {
@@ -366,58 +366,46 @@ QString Conhecimento::CalcularNomeArquivoCompleto(QString nomeArquivo, QString p
 }
 
 void Conhecimento::Imprimir() {
-    Dono().ExigirDACTE().ImprimirDACTe(modelo_.get());
+    colecao_.Imprimir(modelo_.get());
 }
 
 void Conhecimento::ImprimirPDF() {
-    Dono().ExigirDACTE().ImprimirDACTePDF(modelo_.get());
+    colecao_.ImprimirPDF(modelo_.get());
 }
 
 void Conhecimento::ImprimirPDF(QIODevice& stream) {
-    TFxCTeDACTEClass& dacte = Dono().ExigirDACTE();
-    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
-        buffer->seek(0);
-    }
-    dacte.ImprimirDACTePDF(stream, modelo_.get());
+    colecao_.ImprimirPDF(stream, modelo_.get());
 }
 
-void Conhecimento::EnviarEmail(const QString& sPara, const QString& sAssunto,
-                               const QStringList& sMensagem, bool enviaPDF, const QStringList& sCC,
-                               const QStringList& anexos, const QStringList& sReplyTo,
-                               bool manterPDFSalvo, const QStringList& sBCC) {
-    TFxCTe& dono = Dono();
-    // The DACTE's PDF is named by the key in its folder.
-    const auto imprimirPDF = [&] {
-        if (!enviaPDF || !dono.DACTE())
-            return QString();
-        dono.DACTE()->ImprimirDACTePDF(modelo_.get());
-        QString pasta = dono.DACTE()->PathPDF();
-        if (!pasta.endsWith(QLatin1Char('/')))
-            pasta += QLatin1Char('/');
-        return pasta + NumID() + QStringLiteral("-cte.pdf");
-    };
-    EnviarEmailDoDocumento<EFxCTeException>("-cte.xml", imprimirPDF, manterPDFSalvo, sPara,
-                                            sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
+QString Conhecimento::ImprimirPDFDoEmail() {
+    TFxCTeDACTEClass* dacte = Dono().DACTE();
+    if (!dacte)
+        return QString();
+    dacte->ImprimirDACTePDF(modelo_.get());
+    // Named by the key in the DACTE's folder.
+    QString pasta = dacte->PathPDF();
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta + NumID() + QStringLiteral("-cte.pdf");
 }
 
 // ---- TConhecimentos ----
 
-void TConhecimentos::Imprimir() {
-    owner_->ExigirDACTE().ImprimirDACTe(nullptr);
+void TConhecimentos::Imprimir(TCTe* cte) {
+    owner_->ExigirDACTE().ImprimirDACTe(cte);
 }
 
-void TConhecimentos::ImprimirPDF() {
-    owner_->ExigirDACTE().ImprimirDACTePDF(nullptr);
+void TConhecimentos::ImprimirPDF(TCTe* cte) {
+    owner_->ExigirDACTE().ImprimirDACTePDF(cte);
 }
 
-void TConhecimentos::ImprimirPDF(QIODevice& stream) {
+void TConhecimentos::ImprimirPDF(QIODevice& stream, TCTe* cte) {
     TFxCTeDACTEClass& dacte = owner_->ExigirDACTE();
     if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
         buffer->buffer().clear();
         buffer->seek(0);
     }
-    dacte.ImprimirDACTePDF(stream, nullptr);
+    dacte.ImprimirDACTePDF(stream, cte);
 }
 
 TConhecimentos::TConhecimentos(TFxCTe* owner)
@@ -490,13 +478,8 @@ bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
             const qsizetype proximoDoc = texto.indexOf(fecha, fimDoc + fecha.size());
             if (fim < 0 || (proximoDoc >= 0 && fim > proximoDoc + fecha.size()))
                 fim = fimDoc + fecha.size();
-            QString documento = texto.mid(de, fim - de);
-            const qsizetype lt = documento.indexOf(QLatin1Char('<'));
-            if (lt > 0)
-                documento.remove(0, lt);
+            Conhecimento& item = CarregarTrecho(texto, de, fim);
             de = fim;
-            Conhecimento& item = Add();
-            item.LerXML(documento.trimmed());
             // A document loaded signed keeps its text: regenerating would change what was signed.
             if (aGerarCTe && item.XMLOriginal().indexOf(QLatin1String("<Signature")) < 0)
                 item.GerarXML();

@@ -208,7 +208,7 @@ bool TManifesto::ConferirAssinatura(const QString& xml, bool externa) {
 
 QString TManifesto::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pathArquivo) {
     if (nomeArquivo.isEmpty())
-        nomeArquivo = NomePadrao<EFxMDFeException>("-mdfe.xml");
+        nomeArquivo = NomePadrao();
     if (nomeArquivo.contains(QLatin1Char('/')) || nomeArquivo.contains(QLatin1Char('\\')))
         return nomeArquivo;
     QString pasta = pathArquivo;
@@ -224,37 +224,26 @@ QString TManifesto::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pat
 }
 
 void TManifesto::Imprimir() {
-    Dono().ExigirDAMDFE().ImprimirDAMDFe(modelo_.get());
+    colecao_.Imprimir(modelo_.get());
 }
 
 void TManifesto::ImprimirPDF() {
-    Dono().ExigirDAMDFE().ImprimirDAMDFePDF(modelo_.get());
+    colecao_.ImprimirPDF(modelo_.get());
 }
 
 bool TManifesto::ImprimirPDF(QIODevice& stream) {
-    TFxMDFeDAMDFeClass& damdfe = Dono().ExigirDAMDFE();
-    dfe::RecomecarStream(stream);
-    damdfe.ImprimirDAMDFePDF(stream, modelo_.get());
-    return true;
+    return colecao_.ImprimirPDF(stream, modelo_.get());
 }
 
-void TManifesto::EnviarEmail(const QString& sPara, const QString& sAssunto,
-                             const QStringList& sMensagem, bool enviaPDF, const QStringList& sCC,
-                             const QStringList& anexos, const QStringList& sReplyTo,
-                             bool manterPDFSalvo, const QStringList& sBCC) {
-    TFxMDFe& dono = Dono();
-    // The DAMDFE's PDF is named by the key in its folder.
-    const auto imprimirPDF = [&] {
-        if (!enviaPDF || !dono.DAMDFE())
-            return QString();
-        dono.DAMDFE()->ImprimirDAMDFePDF(modelo_.get());
-        const std::filesystem::path pdf =
-            std::filesystem::path(dono.DAMDFE()->PathPDF().toStdString()) /
-            (NumID() + QStringLiteral("-mdfe.pdf")).toStdString();
-        return QString::fromStdString(pdf.string());
-    };
-    EnviarEmailDoDocumento<EFxMDFeException>("-mdfe.xml", imprimirPDF, manterPDFSalvo, sPara,
-                                             sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
+QString TManifesto::ImprimirPDFDoEmail() {
+    TFxMDFeDAMDFeClass* damdfe = Dono().DAMDFE();
+    if (!damdfe)
+        return QString();
+    damdfe->ImprimirDAMDFePDF(modelo_.get());
+    // Named by the key in the DAMDFE's folder.
+    const std::filesystem::path pdf = std::filesystem::path(damdfe->PathPDF().toStdString()) /
+                                      (NumID() + QStringLiteral("-mdfe.pdf")).toStdString();
+    return QString::fromStdString(pdf.string());
 }
 
 // ---- TManifestos ----
@@ -268,18 +257,18 @@ TConfiguracoesMDFe& TManifestos::Configuracoes() const {
     return owner_->Configuracoes();
 }
 
-void TManifestos::Imprimir() {
-    owner_->ExigirDAMDFE().ImprimirDAMDFe(nullptr);
+void TManifestos::Imprimir(TMDFe* mdfe) {
+    owner_->ExigirDAMDFE().ImprimirDAMDFe(mdfe);
 }
 
-void TManifestos::ImprimirPDF() {
-    owner_->ExigirDAMDFE().ImprimirDAMDFePDF(nullptr);
+void TManifestos::ImprimirPDF(TMDFe* mdfe) {
+    owner_->ExigirDAMDFE().ImprimirDAMDFePDF(mdfe);
 }
 
-bool TManifestos::ImprimirPDF(QIODevice& stream) {
+bool TManifestos::ImprimirPDF(QIODevice& stream, TMDFe* mdfe) {
     TFxMDFeDAMDFeClass& damdfe = owner_->ExigirDAMDFE();
     dfe::RecomecarStream(stream);
-    damdfe.ImprimirDAMDFePDF(stream, nullptr);
+    damdfe.ImprimirDAMDFePDF(stream, mdfe);
     return true;
 }
 
@@ -321,13 +310,8 @@ bool TManifestos::LoadFromString(const QString& aXMLString, bool aGerarMDFe) {
                 break;
             }
         }
-        QString documento = texto.mid(de, fim - de);
-        const qsizetype lt = documento.indexOf(QLatin1Char('<'));
-        if (lt > 0)
-            documento.remove(0, lt);
+        TManifesto& item = CarregarTrecho(texto, de, fim);
         de = fim;
-        TManifesto& item = Add();
-        item.LerXML(documento.trimmed());
         // A manifest loaded signed keeps its text: regenerating would change what was signed.
         if (aGerarMDFe && !dfe::util::XmlEstaAssinado(item.XMLOriginal()))
             item.GerarXML();

@@ -22,6 +22,7 @@ class QIODevice;
 
 namespace transport::mdfe {
 
+class EFxMDFeException;
 class TFxMDFe;
 class TManifestos;
 class TManifesto;
@@ -62,16 +63,14 @@ public:
     void Imprimir();
     void ImprimirPDF();
     bool ImprimirPDF(QIODevice& stream);
-    // The XML under NumID-mdfe.xml and, with enviaPDF and a DAMDFE linked, its PDF (removed
-    // afterwards unless manterPDFSalvo, also when sending fails).
-    void EnviarEmail(const QString& sPara, const QString& sAssunto,
-                     const QStringList& sMensagem = {}, bool enviaPDF = true,
-                     const QStringList& sCC = {}, const QStringList& anexos = {},
-                     const QStringList& sReplyTo = {}, bool manterPDFSalvo = true,
-                     const QStringList& sBCC = {});
+    // EnviarEmail: the XML under NumID-mdfe.xml and the DAMDFE's PDF.
 
 private:
     friend TItemManifesto;
+    using Excecao = EFxMDFeException;
+    static constexpr const char* kSufixoXml = "-mdfe.xml";
+    // With a DAMDFE linked, the manifest's PDF printed and its path; else empty.
+    QString ImprimirPDFDoEmail();
 
     static TFxMDFe& DonoDa(TManifestos& colecao);
     static const QString& IdDe(const TMDFe& mdfe) { return mdfe.infMDFe().Id; }
@@ -83,7 +82,6 @@ private:
     [[noreturn]] void FalhaValidacao(const char* prefixo, const QString& erro);
 };
 
-class EFxMDFeException;
 using TColecaoManifestos =
     componente::TColecaoTransporte<TManifesto, TManifestos, TFxMDFe, EFxMDFeException>;
 
@@ -103,10 +101,11 @@ public:
     // VerificarAssinatura and VerificarAssinaturaExterna: "Nenhum MDFe carregado" for an empty
     // list.
 
-    // Once for the whole list, through the linked DAMDFE.
-    void Imprimir();
-    void ImprimirPDF();
-    bool ImprimirPDF(QIODevice& stream);
+    // Through the linked DAMDFE: one manifest of the list, or with none given once for the whole
+    // list.
+    void Imprimir(TMDFe* mdfe = nullptr);
+    void ImprimirPDF(TMDFe* mdfe = nullptr);
+    bool ImprimirPDF(QIODevice& stream, TMDFe* mdfe = nullptr);
 
     // A text (or file, or stream) above this size is refused before it is read.
     static constexpr qint64 kTamanhoMaximo = 32ll * 1024 * 1024;

@@ -78,6 +78,25 @@ public:
         return true;
     }
 
+    // The text under NumID + Documento::kSufixoXml and, with enviaPDF, the PDF the family's
+    // ImprimirPDFDoEmail makes (none without a print component linked), removed afterwards
+    // unless manterPDFSalvo, also when sending fails. Without a mail component the family's
+    // exception "Componente DIZeVavi não associado".
+    void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                     const QStringList& sMensagem = {}, bool enviaPDF = true,
+                     const QStringList& sCC = {}, const QStringList& anexos = {},
+                     const QStringList& sReplyTo = {}, bool manterPDFSalvo = true,
+                     const QStringList& sBCC = {}) {
+        Componente& dono = Dono();
+        if (!dono.MAIL)
+            throw typename Documento::Excecao(QStringLiteral("Componente DIZeVavi não associado"));
+        dono.EnviarEmailXml(
+            [this](QIODevice& s) { GravarStream(s); },
+            [this] { return NumID() + QString::fromLatin1(Documento::kSufixoXml); },
+            [this, enviaPDF] { return enviaPDF ? Proprio().ImprimirPDFDoEmail() : QString(); },
+            manterPDFSalvo, sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
+    }
+
     QString XML() const { return xmlOriginal_; }
     void SetXML(const QString& xml) { Proprio().LerXML(xml); }
     QString XMLOriginal() const { return xmlOriginal_; }
@@ -132,31 +151,15 @@ protected:
             Dono().Gravar(NomeArq.isEmpty() ? Proprio().CalcularNomeArquivoCompleto() : NomeArq,
                           xmlAssinado_);
     }
-    // The standard file name, NumID + sufixo; refused unless NumID is an access key.
-    template <class Excecao>
-    QString NomePadrao(const char* sufixo) const {
+    // The standard file name, NumID + Documento::kSufixoXml; refused unless NumID is an access
+    // key.
+    QString NomePadrao() const {
         const QString id = NumID();
         // The key becomes a file name only in its own shape: a loaded Id may carry anything.
         static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
         if (!chave.match(id).hasMatch())
-            throw Excecao(QStringLiteral("ID Inválido. Impossível Salvar XML"));
-        return id + QString::fromLatin1(sufixo);
-    }
-    // Mails the text under NumID + sufixoXml with the PDF imprimirPDF makes (none for an empty
-    // name); without a mail component Excecao "Componente DIZeVavi não associado".
-    template <class Excecao>
-    void EnviarEmailDoDocumento(const char* sufixoXml, const std::function<QString()>& imprimirPDF,
-                                bool manterPDFSalvo, const QString& sPara, const QString& sAssunto,
-                                const QStringList& sMensagem, const QStringList& sCC,
-                                const QStringList& anexos, const QStringList& sReplyTo,
-                                const QStringList& sBCC) {
-        Componente& dono = Dono();
-        if (!dono.MAIL)
-            throw Excecao(QStringLiteral("Componente DIZeVavi não associado"));
-        dono.EnviarEmailXml([this](QIODevice& s) { GravarStream(s); },
-                            [this, sufixoXml] { return NumID() + QString::fromLatin1(sufixoXml); },
-                            imprimirPDF, manterPDFSalvo, sPara, sAssunto, sMensagem, sCC, anexos,
-                            sReplyTo, sBCC);
+            throw typename Documento::Excecao(QStringLiteral("ID Inválido. Impossível Salvar XML"));
+        return id + QString::fromLatin1(Documento::kSufixoXml);
     }
 
     Colecao& colecao_;
@@ -212,6 +215,16 @@ protected:
     }
     ~TColecaoTransporte() = default;
 
+    // The document of texto[de, fim) from its first tag, read into a new item.
+    Documento& CarregarTrecho(const QString& texto, qsizetype de, qsizetype fim) {
+        QString documento = texto.mid(de, fim - de);
+        const qsizetype lt = documento.indexOf(QLatin1Char('<'));
+        if (lt > 0)
+            documento.remove(0, lt);
+        Documento& item = this->Add();
+        item.LerXML(documento.trimmed());
+        return item;
+    }
     // The file opened (else "Arquivo não encontrado: " and the path) and read by ler; the
     // documents it added named by the file.
     template <class Ler>
