@@ -69,36 +69,6 @@ QImage ImagemQRCode(const QString& texto) {
 // A dashed line across the page: the cut between the stub and the document.
 }  // namespace
 
-QString TfrmDACTeRLRetrato::NomeBloco(Bloco bloco) {
-    static const char* const nomes[] = {"rlb_DivisaoRecibo",
-                                        "rlb_01_ReciboBarra",
-                                        "rlb_01_Recibo",
-                                        "rlb_01_Recibo_Aereo",
-                                        "rlb_02_Cabecalho",
-                                        "rlb_03_DadosDACTe",
-                                        "rlb_03_DadosDACTe_OS",
-                                        "rlb_04_DadosNotaFiscal",
-                                        "rlb_05_Complemento",
-                                        "rlb_06_ProdutosPerigosos",
-                                        "rlb_CTeOS_PrestacaoServico",
-                                        "rlb_06_ValorPrestacao",
-                                        "rlb_07_HeaderItens",
-                                        "rlb_Cte_Anulado_Substituido",
-                                        "rlb_Fluxo_Carga",
-                                        "rlb_09_Obs",
-                                        "rlb_06_VeiculosNovos",
-                                        "rlb_Dados_Seguradora",
-                                        "rlb_10_ModRodFracionado",
-                                        "rlb_11_ModRodLot104",
-                                        "rlb_12_ModAereo",
-                                        "rlb_13_ModAquaviario",
-                                        "rlb_14_ModFerroviario",
-                                        "rlb_15_ModDutoviario",
-                                        "rlb_16_DadosExcEmitente",
-                                        "rlb_17_Sistema"};
-    return QString::fromLatin1(nomes[static_cast<int>(bloco)]);
-}
-
 bool TfrmDACTeRLRetrato::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDACTeRL& d) {
     const TTipoCTe t = c.ide().tpCTe;
     const TModal modal = c.ide().modal;
@@ -155,6 +125,8 @@ bool TfrmDACTeRLRetrato::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDA
             return modal == TModal::mdFerroviario && t == T::tcNormal;
         case Bloco::ModDutoviario:
             return modal == TModal::mdDutoviario && t == T::tcNormal;
+        default:
+            break;
     }
     return false;
 }

@@ -141,28 +141,6 @@ Band Vazia(const QString& nome) {
 
 }  // namespace
 
-QString TfrmDACTeRLRetratoA5::NomeBloco(Bloco bloco) {
-    static const char* const nomes[] = {"rlb_01_Recibo",
-                                        "rlb_01_Recibo_Aereo",
-                                        "rlb_02_Cabecalho",
-                                        "rlb_03_DadosDACTe",
-                                        "rlb_03_DadosRedespachoExpedidor",
-                                        "rlb_04_DadosNotaFiscal",
-                                        "rlb_05_Complemento",
-                                        "rlb_06_ValorPrestacao",
-                                        "rlb_09_Obs",
-                                        "rlb_07_HeaderItens",
-                                        "rlb_08_Itens",
-                                        "rlb_15_ModDutoviario",
-                                        "rlb_14_ModFerroviario",
-                                        "rlb_13_ModAquaviario",
-                                        "rlb_12_ModAereo",
-                                        "rlb_11_ModRodLot104",
-                                        "rlb_18_Recibo",
-                                        "rlb_17_Sistema"};
-    return QString::fromLatin1(nomes[static_cast<int>(bloco)]);
-}
-
 bool TfrmDACTeRLRetratoA5::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDACTeRL& d) {
     const bool normal = c.ide().tpCTe == TTipoCTe::tcNormal;
     const TModal modal = c.ide().modal;
@@ -199,6 +177,8 @@ bool TfrmDACTeRLRetratoA5::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTe
             return false;
         case Bloco::ReciboRodape:
             return normal && modal != TModal::mdAereo && d.PosCanhoto == dfe::TPosRecibo::prRodape;
+        default:
+            break;
     }
     return false;
 }
