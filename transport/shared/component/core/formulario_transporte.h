@@ -13,6 +13,26 @@
 
 namespace transport::componente {
 
+// The base of a layout form: one document laid out as one report (the family's own field) with
+// its PDF filter, at the print scale.
+class TFormularioTransporte {
+public:
+    virtual ~TFormularioTransporte() = default;
+    TFormularioTransporte(const TFormularioTransporte&) = delete;
+    TFormularioTransporte& operator=(const TFormularioTransporte&) = delete;
+
+    dfe::TRLPDFFilter RLPDFFilter1;
+    // The layout's scale: layout units scaled by the scaling rule (NovaEscala over 96 when
+    // AlterarEscalaPadrao).
+    double fpEscala = 1;
+
+    // Lays the document out (the layout's own part).
+    virtual platform::report::PreparedReport Preparar() = 0;
+
+protected:
+    TFormularioTransporte() = default;
+};
+
 // A form made by fabrica for a document and its print component, set in the form's fields
 // campoDocumento and campoImpressao, at the component's print scale.
 template <class Form, class Documento, class Impressao>

@@ -12,6 +12,7 @@
 #include "platform/report/report_engine.h"
 #include "transport/cte/library/core/dacte_class.h"
 #include "transport/cte/library/dacte/core/folhas_dacte.h"
+#include "transport/shared/component/core/formulario_transporte.h"
 
 class QIODevice;
 
@@ -32,25 +33,18 @@ QString NomeLeiauteDACTe(TLeiauteDACTe leiaute);
 
 // The base form of the DACTE layouts: one document laid out as one report with its PDF filter
 // and the transported-documents dataset (two documents a row).
-class TfrmDACTeRL {
+class TfrmDACTeRL : public componente::TFormularioTransporte {
 public:
     TfrmDACTeRL();
-    virtual ~TfrmDACTeRL();
-    TfrmDACTeRL(const TfrmDACTeRL&) = delete;
-    TfrmDACTeRL& operator=(const TfrmDACTeRL&) = delete;
+    ~TfrmDACTeRL() override;
 
     dfe::TRLReport RLCTe;
-    dfe::TRLPDFFilter RLPDFFilter1;
     TCTe* fpCTe = nullptr;             // not owned
     TFxCTeDACTeRL* fpDACTe = nullptr;  // not owned
     int fpTotalPages = 0;
-    double fpEscala = 1;  // layout units scaled by the scaling rule
     // Written to a stream: the layout keeps its own margins of 7 mm.
     bool fpStream = false;
     std::shared_ptr<platform::report::ReportDataset> cdsDocumentos;
-
-    // Lays the document out (the layout's own part).
-    virtual platform::report::PreparedReport Preparar() = 0;
 
     // "EMIT: ... - EMISSÃO: ... -  TOMADOR: ... - VALOR A RECEBER: R$ ...".
     QString ResumoCanhoto() const;
