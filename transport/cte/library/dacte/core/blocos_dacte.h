@@ -18,6 +18,7 @@ namespace transport::cte {
 class TCTe;
 class TFxCTeDACTeRL;
 
+using platform::report::Band;
 class TInfCarga;
 struct TEndereco;
 
@@ -54,7 +55,8 @@ struct TCaixaDACTe {
 // A row of boxes from y, h high, each caption over its value, a separator from y down to ate
 // before every box but the first.
 void DesenharCaixasDACTe(Band& b, const TDesenhoDACTe& g, double y, double h, double ate,
-                         const std::vector<TCaixaDACTe>& caixas, HAlign alinhamento = HAlign::Left);
+                         const std::vector<TCaixaDACTe>& caixas,
+                         platform::report::HAlign alinhamento = platform::report::HAlign::Left);
 
 // The ICMS line of the values by the tax situation (empty texts where it has none).
 struct TICMSDACTe {

@@ -78,7 +78,7 @@ void DesenharRodapeFolha(platform::report::Band& rodape, const TDesenhoDACTe& g,
                 TDesenhoDACTe::Fonte(7))
             .Named(QStringLiteral("horaImpressao")));
     rodape.Add(g.Texto(largura / 2, medidas.topoTextos, largura / 2, medidas.alturaTextos, sistema,
-                       TDesenhoDACTe::Fonte(7, false, HAlign::Right))
+                       TDesenhoDACTe::Fonte(7, false, platform::report::HAlign::Right))
                    .Named(QStringLiteral("sistema")));
 }
 

@@ -11,6 +11,7 @@ namespace transport::cte {
 namespace {
 
 using platform::base::Currency;
+using platform::report::HAlign;
 constexpr double W = kLarguraDACTe;
 
 QString Data(platform::base::TDateTime d) {
