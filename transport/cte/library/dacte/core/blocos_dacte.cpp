@@ -15,7 +15,6 @@ using Parte = TParteDACTe;
 constexpr auto ParteDe = &ParteDACTe;
 constexpr auto CaixaParte = &CaixaParteDACTe;
 using platform::base::Currency;
-using platform::report::HAlign;
 constexpr double W = kLarguraDACTe;
 
 // The taker of a normal CT-e: toma4 with a name, else the party toma03 names.

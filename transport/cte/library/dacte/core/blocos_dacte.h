@@ -18,7 +18,6 @@ namespace transport::cte {
 class TCTe;
 class TFxCTeDACTeRL;
 
-using platform::report::Band;
 class TInfCarga;
 struct TEndereco;
 

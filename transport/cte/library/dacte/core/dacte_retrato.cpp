@@ -20,12 +20,6 @@
 namespace transport::cte {
 namespace {
 
-using platform::report::Band;
-using platform::report::BandContext;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::TextStyle;
-using platform::report::VAlign;
 using Bloco = TfrmDACTeRLRetrato::Bloco;
 
 constexpr double kLargura = kLarguraDACTe;

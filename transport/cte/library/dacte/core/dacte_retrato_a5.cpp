@@ -18,12 +18,7 @@
 namespace transport::cte {
 namespace {
 
-using platform::report::Band;
-using platform::report::BandContext;
 using Bloco = TfrmDACTeRLRetratoA5::Bloco;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::TextStyle;
 
 constexpr double W = kLarguraDACTe;
 // The variable that carries the page count of the document, two digits at least.

@@ -15,12 +15,6 @@
 namespace transport::cte {
 namespace {
 
-using platform::report::Band;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::TextStyle;
-using platform::report::VAlign;
 using E = dfe::TFxTipoEvento;
 
 // The titles of the event types the sheet knows; any other keeps the design texts.

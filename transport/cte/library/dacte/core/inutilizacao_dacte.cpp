@@ -11,11 +11,6 @@
 namespace transport::cte {
 namespace {
 
-using platform::report::Band;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::TextStyle;
-
 QString Ambiente(dfe::TFxTipoAmbiente tpAmb) {
     return tpAmb == dfe::TFxTipoAmbiente::taProducao
                ? QStringLiteral("PRODUÇÃO")

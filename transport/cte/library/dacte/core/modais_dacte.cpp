@@ -11,7 +11,6 @@ namespace transport::cte {
 namespace {
 
 using platform::base::Currency;
-using platform::report::HAlign;
 constexpr double W = kLarguraDACTe;
 
 QString Data(platform::base::TDateTime d) {
