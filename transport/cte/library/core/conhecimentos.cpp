@@ -175,19 +175,13 @@ void Conhecimento::Assinar() {
     // infCTeSupl goes between infCte and Signature.
     const QString qr = Dono().GetURLQRCode(*modelo_);
     modelo_->infCTeSupl().qrCodCTe = qr;
-    const qsizetype fimInf = assinado.indexOf(QLatin1String("</infCte>"));
-    const qsizetype posAssinatura =
-        fimInf < 0 ? -1 : assinado.indexOf(QLatin1String("<Signature"), fimInf);
-    if (posAssinatura < 0)
+    if (!componente::InserirAntesDaAssinatura(assinado, "</infCte>",
+                                              QStringLiteral("<infCTeSupl><qrCodCTe>") + Xml(qr) +
+                                                  QStringLiteral("</qrCodCTe></infCTeSupl>")))
         throw EFxCTeException(QStringLiteral("Assinatura não encontrada no XML"));
-    assinado.insert(posAssinatura, QStringLiteral("<infCTeSupl><qrCodCTe>") + Xml(qr) +
-                                       QStringLiteral("</qrCodCTe></infCTeSupl>"));
     xmlAssinado_ = assinado;
     xmlOriginal_ = assinado;
-
-    const auto& arq = Configuracoes().Arquivos();
-    if (arq.Salvar && !arq.SalvarApenasCTeProcessados)
-        Dono().Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
+    GravarAssinado(Configuracoes().Arquivos().SalvarApenasCTeProcessados);
 }
 
 QString Conhecimento::ElementoDocumento() const {
@@ -351,14 +345,8 @@ bool Conhecimento::ValidarRegrasdeNegocios() {
 }
 
 QString Conhecimento::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pathArquivo) {
-    if (nomeArquivo.isEmpty()) {
-        const QString id = NumID();
-        // The key becomes a file name only in its own shape: a loaded Id may carry anything.
-        static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
-        if (!chave.match(id).hasMatch())
-            throw EFxCTeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
-        nomeArquivo = id + QStringLiteral("-cte.xml");
-    }
+    if (nomeArquivo.isEmpty())
+        nomeArquivo = NomePadrao();
     QString pasta;
     const QFileInfo info(nomeArquivo);
     if (nomeArquivo.contains(QLatin1Char('/')) || nomeArquivo.contains(QLatin1Char('\\'))) {
@@ -366,10 +354,9 @@ QString Conhecimento::CalcularNomeArquivoCompleto(QString nomeArquivo, QString p
     }
     if (pathArquivo.isEmpty()) {
         TConfiguracoesCTe& c = Configuracoes();
-        const QDateTime data = c.Arquivos().EmissaoPathCTe
-                                   ? platform::base::TDateTimeToDateTime(modelo_->ide().dhEmi)
-                                   : QDateTime::currentDateTime();
-        pasta = c.Arquivos().GetPathCTe(data, modelo_->Emit().CNPJ, modelo_->Emit().IE);
+        pasta = c.Arquivos().GetPathCTe(
+            componente::DataDaPasta(c.Arquivos().EmissaoPathCTe, modelo_->ide().dhEmi),
+            modelo_->Emit().CNPJ, modelo_->Emit().IE);
     } else {
         pasta = pathArquivo;
     }
@@ -379,79 +366,52 @@ QString Conhecimento::CalcularNomeArquivoCompleto(QString nomeArquivo, QString p
 }
 
 void Conhecimento::Imprimir() {
-    Dono().ExigirDACTE().ImprimirDACTe(modelo_.get());
+    colecao_.Imprimir(modelo_.get());
 }
 
 void Conhecimento::ImprimirPDF() {
-    Dono().ExigirDACTE().ImprimirDACTePDF(modelo_.get());
+    colecao_.ImprimirPDF(modelo_.get());
 }
 
 void Conhecimento::ImprimirPDF(QIODevice& stream) {
-    TFxCTeDACTEClass& dacte = Dono().ExigirDACTE();
-    if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
-        buffer->buffer().clear();
-        buffer->seek(0);
-    }
-    dacte.ImprimirDACTePDF(stream, modelo_.get());
+    colecao_.ImprimirPDF(stream, modelo_.get());
 }
 
-void Conhecimento::EnviarEmail(const QString& sPara, const QString& sAssunto,
-                               const QStringList& sMensagem, bool enviaPDF, const QStringList& sCC,
-                               const QStringList& anexos, const QStringList& sReplyTo,
-                               bool manterPDFSalvo, const QStringList& sBCC) {
-    TFxCTe& dono = Dono();
-    // The DACTE's PDF is named by the key in its folder.
-    const auto imprimirPDF = [&] {
-        if (!enviaPDF || !dono.DACTE())
-            return QString();
-        dono.DACTE()->ImprimirDACTePDF(modelo_.get());
-        QString pasta = dono.DACTE()->PathPDF();
-        if (!pasta.endsWith(QLatin1Char('/')))
-            pasta += QLatin1Char('/');
-        return pasta + NumID() + QStringLiteral("-cte.pdf");
-    };
-    if (!dono.MAIL)
-        throw EFxCTeException(QStringLiteral("Componente DIZeVavi não associado"));
-    dono.EnviarEmailXml([this](QIODevice& s) { GravarStream(s); },
-                        [this] { return NumID() + QStringLiteral("-cte.xml"); }, imprimirPDF,
-                        manterPDFSalvo, sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
+QString Conhecimento::ImprimirPDFDoEmail() {
+    TFxCTeDACTEClass* dacte = Dono().DACTE();
+    if (!dacte)
+        return QString();
+    dacte->ImprimirDACTePDF(modelo_.get());
+    // Named by the key in the DACTE's folder.
+    QString pasta = dacte->PathPDF();
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta + NumID() + QStringLiteral("-cte.pdf");
 }
 
 // ---- TConhecimentos ----
 
-void TConhecimentos::Imprimir() {
-    owner_->ExigirDACTE().ImprimirDACTe(nullptr);
+void TConhecimentos::Imprimir(TCTe* cte) {
+    owner_->ExigirDACTE().ImprimirDACTe(cte);
 }
 
-void TConhecimentos::ImprimirPDF() {
-    owner_->ExigirDACTE().ImprimirDACTePDF(nullptr);
+void TConhecimentos::ImprimirPDF(TCTe* cte) {
+    owner_->ExigirDACTE().ImprimirDACTePDF(cte);
 }
 
-void TConhecimentos::ImprimirPDF(QIODevice& stream) {
+void TConhecimentos::ImprimirPDF(QIODevice& stream, TCTe* cte) {
     TFxCTeDACTEClass& dacte = owner_->ExigirDACTE();
     if (auto* buffer = qobject_cast<QBuffer*>(&stream)) {
         buffer->buffer().clear();
         buffer->seek(0);
     }
-    dacte.ImprimirDACTePDF(stream, nullptr);
+    dacte.ImprimirDACTePDF(stream, cte);
 }
 
-TConhecimentos::TConhecimentos(TFxCTe* owner) : owner_(owner) {
-    if (!owner)
-        throw EFxCTeException(QStringLiteral("AOwner deve ser do tipo TFxCTe"));
-}
+TConhecimentos::TConhecimentos(TFxCTe* owner)
+    : TColecaoTransporte(owner, "AOwner deve ser do tipo TFxCTe", "Nenhum CTe carregado") {}
 
 TConhecimentos::~TConhecimentos() = default;
-
-bool TConhecimentos::VerificarAssinatura(QString& erros) {
-    return componente::ConferirAssinaturas(itens_, false, QStringLiteral("Nenhum CTe carregado"),
-                                           erros);
-}
-
-bool TConhecimentos::VerificarAssinaturaExterna(QString& erros) {
-    return componente::ConferirAssinaturas(itens_, true, QStringLiteral("Nenhum CTe carregado"),
-                                           erros);
-}
 
 bool TConhecimentos::ValidarRegrasdeNegocios(QString& erros) {
     erros.clear();
@@ -518,13 +478,8 @@ bool TConhecimentos::LoadFromString(const QString& aXMLString, bool aGerarCTe) {
             const qsizetype proximoDoc = texto.indexOf(fecha, fimDoc + fecha.size());
             if (fim < 0 || (proximoDoc >= 0 && fim > proximoDoc + fecha.size()))
                 fim = fimDoc + fecha.size();
-            QString documento = texto.mid(de, fim - de);
-            const qsizetype lt = documento.indexOf(QLatin1Char('<'));
-            if (lt > 0)
-                documento.remove(0, lt);
+            Conhecimento& item = CarregarTrecho(texto, de, fim);
             de = fim;
-            Conhecimento& item = Add();
-            item.LerXML(documento.trimmed());
             // A document loaded signed keeps its text: regenerating would change what was signed.
             if (aGerarCTe && item.XMLOriginal().indexOf(QLatin1String("<Signature")) < 0)
                 item.GerarXML();
@@ -545,16 +500,11 @@ bool TConhecimentos::LoadFromStream(QIODevice& stream, bool aGerarCTe) {
 }
 
 bool TConhecimentos::LoadFromFile(const QString& caminhoArquivo, bool aGerarCTe) {
-    QFile f(caminhoArquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFxCTeException(QStringLiteral("Arquivo não encontrado: ") + caminhoArquivo);
-    const QByteArray bytes = f.readAll();
-    RecusarTextoLongo(bytes);
-    const int antes = Count();
-    const bool ok = LoadFromString(dfe::DecodificarXML(bytes), aGerarCTe);
-    for (int i = antes; i < Count(); ++i)
-        Items(i).NomeArq = caminhoArquivo;
-    return ok;
+    return CarregarArquivo(caminhoArquivo, [&](QFile& f) {
+        const QByteArray bytes = f.readAll();
+        RecusarTextoLongo(bytes);
+        return LoadFromString(dfe::DecodificarXML(bytes), aGerarCTe);
+    });
 }
 
 }  // namespace transport::cte

@@ -23,6 +23,7 @@ class QIODevice;
 
 namespace transport::cte {
 
+class EFxCTeException;
 class TFxCTe;
 class TConhecimentos;
 class Conhecimento;
@@ -61,32 +62,34 @@ public:
     void Imprimir();
     void ImprimirPDF();
     void ImprimirPDF(QIODevice& stream);
-    // The XML under NumID-cte.xml and, with enviaPDF and a DACTE linked, its PDF (removed
-    // afterwards unless manterPDFSalvo, also when sending fails).
-    void EnviarEmail(const QString& sPara, const QString& sAssunto,
-                     const QStringList& sMensagem = {}, bool enviaPDF = true,
-                     const QStringList& sCC = {}, const QStringList& anexos = {},
-                     const QStringList& sReplyTo = {}, bool manterPDFSalvo = true,
-                     const QStringList& sBCC = {});
+    // EnviarEmail: the XML under NumID-cte.xml and the DACTE's PDF.
 
     QString NomeArqPDF;
 
 private:
     friend TItemConhecimento;
+    using Excecao = EFxCTeException;
+    static constexpr const char* kSufixoXml = "-cte.xml";
 
     static TFxCTe& DonoDa(TConhecimentos& colecao);
     static const QString& IdDe(const TCTe& cte) { return cte.infCTe().Id; }
     static const dfe::TProcDFe& ProtocoloDe(const TCTe& cte) { return cte.procCTe(); }
 
     bool ConferirAssinatura(bool externa);
+    // With a DACTE linked, the document's PDF printed and its path; else empty.
+    QString ImprimirPDFDoEmail();
     void CopiarOpcoes();
     // The document element and schema layout of the document's model.
     QString ElementoDocumento() const;
     TLayOutCTe LayoutDocumento() const;
 };
 
-class TConhecimentos : public dfe::TListaDocumentos<Conhecimento, TConhecimentos> {
+using TColecaoConhecimentos =
+    componente::TColecaoTransporte<Conhecimento, TConhecimentos, TFxCTe, EFxCTeException>;
+
+class TConhecimentos : public TColecaoConhecimentos {
 public:
+    // The owner must be the CT-e component: "AOwner deve ser do tipo TFxCTe".
     explicit TConhecimentos(TFxCTe* owner);
     ~TConhecimentos();
     TConhecimentos(const TConhecimentos&) = delete;
@@ -96,23 +99,19 @@ public:
     QString GetNamePath() const { return QStringLiteral("Conhecimento"); }
 
     void GerarCTe() { GerarTodos(); }
-    // Every item checked; the failures' texts joined in erros.
-    bool VerificarAssinatura(QString& erros);
-    // Every item by the external check; the failures' texts joined in erros.
-    bool VerificarAssinaturaExterna(QString& erros);
+    // VerificarAssinatura and VerificarAssinaturaExterna: "Nenhum CTe carregado" for an empty
+    // list.
     bool ValidarRegrasdeNegocios(QString& erros);
 
-    // Once for the whole list, through the linked DACTE.
-    void Imprimir();
-    void ImprimirPDF();
-    void ImprimirPDF(QIODevice& stream);
+    // Through the linked DACTE: one document of the list, or with none given once for the whole
+    // list.
+    void Imprimir(TCTe* cte = nullptr);
+    void ImprimirPDF(TCTe* cte = nullptr);
+    void ImprimirPDF(QIODevice& stream, TCTe* cte = nullptr);
 
     bool LoadFromFile(const QString& caminhoArquivo, bool aGerarCTe = false);
     bool LoadFromStream(QIODevice& stream, bool aGerarCTe = false);
     bool LoadFromString(const QString& aXMLString, bool aGerarCTe = false);
-
-private:
-    TFxCTe* owner_;
 };
 
 }  // namespace transport::cte

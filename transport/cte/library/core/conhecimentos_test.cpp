@@ -25,6 +25,7 @@
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/xml/core/cte_tamanhos.h"
 #include "transport/testing/certificados_transporte_teste.h"
+#include "transport/testing/componente_lista_teste.h"
 #include "transport/testing/cte_exemplo.h"
 
 namespace transport::cte {
@@ -52,15 +53,10 @@ class ListaCTe : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        TConfiguracoesCTe& c = cte_.Configuracoes();
-        c.WebServices().Params = QString::fromLatin1(kServicos).split('\n');
-        c.WebServices().SetUF(QStringLiteral("SP"));
-        c.WebServices().Ambiente = TFxTipoAmbiente::taProducao;
-        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
-        c.Arquivos().Salvar = false;
-        c.Arquivos().PathCTe = dir_.path();
-        cte_.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        cte_.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        teste::ConfigurarComponenteLista(cte_, QString::fromLatin1(kServicos).split('\n'),
+                                         TFxTipoAmbiente::taProducao,
+                                         bo_caminhos::DFE_SCHEMAS_DIR() + "/CTe-PL400-RTC");
+        cte_.Configuracoes().Arquivos().PathCTe = dir_.path();
         Certificado(teste::CertificadoCNPJTransporte());
     }
     void Certificado(const dfe::testing::CertificadoGerado& cert) {
@@ -151,14 +147,10 @@ TEST_F(ListaCTe, SignedTextKeepsInfCteAndCarriesTheQrCodeBeforeTheSignature) {
     EXPECT_EQ(item.XMLAssinado().count("<infCTeSupl>"), 1);
     EXPECT_TRUE(item.VerificarAssinatura());
     // A changed text no longer verifies.
-    Conhecimento& outro = cte_.Conhecimentos().Add();
     QString adulterado = item.XMLAssinado();
     adulterado.replace("PRESTACAO DE SERVICO", "PRESTACAO DE SERVICX");
-    outro.LerXML(adulterado);
-    EXPECT_FALSE(outro.VerificarAssinatura());
-    EXPECT_TRUE(
-        outro.ErroValidacao.startsWith("Falha na validação da assinatura do Conhecimento: "))
-        << outro.ErroValidacao.toStdString();
+    teste::ConferirAlteradoNaoVerifica(cte_.Conhecimentos(), adulterado,
+                                       "Falha na validação da assinatura do Conhecimento: ");
 }
 
 TEST_F(ListaCTe, OnlyTheIssuersCertificateSigns) {
@@ -314,9 +306,7 @@ TEST_F(ListaCTe, BusinessRules) {
     QString erros;
     EXPECT_FALSE(cte_.Conhecimentos().ValidarRegrasdeNegocios(erros));
     EXPECT_TRUE(erros.contains("503-Rejeição: Série utilizada fora da faixa permitida"));
-    cte_.Conhecimentos().Clear();
-    EXPECT_FALSE(cte_.Conhecimentos().VerificarAssinatura(erros));
-    EXPECT_EQ(erros, "Nenhum CTe carregado");
+    teste::ConferirListaVazia(cte_.Conhecimentos(), false, "Nenhum CTe carregado");
 }
 
 TEST_F(ListaCTe, LoadFromStringSplitsTheDocumentsOfAText) {

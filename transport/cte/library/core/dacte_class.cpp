@@ -1,33 +1,17 @@
 #include "transport/cte/library/core/dacte_class.h"
 
-#include <stdexcept>
-
-#include "platform/base/date_time.h"
 #include "transport/cte/library/core/fx_cte.h"
 
 namespace transport::cte {
 
-namespace {
-
-[[noreturn]] void NaoImplementado(const char* nome) {
-    throw std::runtime_error(nome);
-}
-
-}  // namespace
-
 TFxCTeDACTEClass::~TFxCTeDACTEClass() {
-    if (fxCTe_)
-        fxCTe_->Notification(this);
+    if (fx_)
+        fx_->Notification(this);
 }
 
 void TFxCTeDACTEClass::SetFxCTE(dfe::TFxDFe* value) {
-    componente::VincularComponente(this, fxCTe_, value, "DACTE deve ser do tipo TFxCTE",
+    componente::VincularComponente(this, fx_, value, "DACTE deve ser do tipo TFxCTE",
                                    &TFxCTe::DACTE, &TFxCTe::SetDACTE);
-}
-
-void TFxCTeDACTEClass::Notification(TFxCTe* removido) {
-    if (removido && fxCTe_)
-        fxCTe_ = nullptr;
 }
 
 void TFxCTeDACTEClass::ImprimirDACTe(TCTe*) {
@@ -39,15 +23,6 @@ void TFxCTeDACTEClass::ImprimirDACTePDF(TCTe*) {
 void TFxCTeDACTEClass::ImprimirDACTePDF(QIODevice&, TCTe*) {
     NaoImplementado("ImprimirDACTEPDF");
 }
-void TFxCTeDACTEClass::ImprimirEVENTO(TCTe*) {
-    NaoImplementado("ImprimirEVENTO");
-}
-void TFxCTeDACTEClass::ImprimirEVENTOPDF(TCTe*) {
-    NaoImplementado("ImprimirEVENTOPDF");
-}
-void TFxCTeDACTEClass::ImprimirEVENTOPDF(QIODevice&, TCTe*) {
-    NaoImplementado("ImprimirEVENTOPDF");
-}
 void TFxCTeDACTEClass::ImprimirINUTILIZACAO(TCTe*) {
     NaoImplementado("ImprimirINUTILIZACAO");
 }
@@ -55,23 +30,16 @@ void TFxCTeDACTEClass::ImprimirINUTILIZACAOPDF(TCTe*) {
     NaoImplementado("ImprimirINUTILIZACAOPDF");
 }
 
-QString TFxCTeDACTEClass::CaractereQuebraDeLinha() const {
-    return fxCTe_ ? fxCTe_->Configuracoes().WebServices().QuebradeLinha : QStringLiteral("|");
-}
-
 QString TFxCTeDACTEClass::GetSeparadorPathPDF(const QString& aInitialPath) const {
-    if (!fxCTe_ || fxCTe_->Conhecimentos().Count() == 0)
+    if (!fx_ || fx_->Conhecimentos().Count() == 0)
         return aInitialPath;
-    const TCTe& cte = fxCTe_->Conhecimentos().Items(0).CTe();
-    auto& arquivos = fxCTe_->Configuracoes().Arquivos();
-    const QDateTime data = arquivos.EmissaoPathCTe
-                               ? platform::base::TDateTimeToDateTime(cte.ide().dhEmi)
-                               : QDateTime::currentDateTime();
+    const TCTe& cte = fx_->Conhecimentos().Items(0).CTe();
+    auto& arquivos = fx_->Configuracoes().Arquivos();
     QString literal;
     if (arquivos.AdicionarLiteral) {
         switch (cte.ide().modelo) {
             case 0:
-                literal = fxCTe_->GetNomeModeloDFe();
+                literal = fx_->GetNomeModeloDFe();
                 break;
             case 57:
                 literal = QStringLiteral("CTe");
@@ -83,7 +51,8 @@ QString TFxCTeDACTEClass::GetSeparadorPathPDF(const QString& aInitialPath) const
                 break;
         }
     }
-    return arquivos.GetPath(aInitialPath, literal, cte.Emit().CNPJ, cte.Emit().IE, data);
+    return PastaDoDocumento(arquivos, aInitialPath, literal, cte.Emit().CNPJ, cte.Emit().IE,
+                            arquivos.EmissaoPathCTe, cte.ide().dhEmi);
 }
 
 }  // namespace transport::cte

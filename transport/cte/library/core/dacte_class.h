@@ -3,14 +3,14 @@
 #include <QString>
 
 #include "dfe/codes/core/conversao.h"
-#include "dfe/report/core/fx_dfe_report.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
+#include "transport/shared/component/core/impressao_transporte.h"
 
 class QIODevice;
 
 // The base of every DACTE print component: its settings, the link to the CT-e component (both
-// ways, never owning) and the eight print operations the print layouts give their bodies; here
-// each raises its own name.
+// ways, never owning) and the eight print operations the print layouts give their bodies (those
+// of the events shared with the other families); here each raises its own name.
 
 namespace dfe {
 class TFxDFe;
@@ -21,18 +21,16 @@ namespace transport::cte {
 class TFxCTe;
 class TCTe;
 
-class TFxCTeDACTEClass : public dfe::TFxDFeReport {
+class TFxCTeDACTEClass : public componente::TImpressaoTransporte<TFxCTe, TCTe> {
 public:
     TFxCTeDACTEClass() = default;
     // Going away unlinks it from the component that links it.
     ~TFxCTeDACTEClass() override;
 
-    TFxCTe* FxCTE() const { return fxCTe_; }
+    TFxCTe* FxCTE() const { return fx_; }
     // Links both ways (the old component loses its link); a component of another kind raises
     // "DACTE deve ser do tipo TFxCTE".
     void SetFxCTE(dfe::TFxDFe* value);
-    // Called by a CT-e component that goes away.
-    void Notification(TFxCTe* removido);
 
     bool ImprimirHoraSaida = false;
     QString ImprimirHoraSaida_Hora;
@@ -50,21 +48,12 @@ public:
     virtual void ImprimirDACTe(TCTe* cte = nullptr);
     virtual void ImprimirDACTePDF(TCTe* cte = nullptr);
     virtual void ImprimirDACTePDF(QIODevice& stream, TCTe* cte = nullptr);
-    virtual void ImprimirEVENTO(TCTe* cte = nullptr);
-    virtual void ImprimirEVENTOPDF(TCTe* cte = nullptr);
-    virtual void ImprimirEVENTOPDF(QIODevice& stream, TCTe* cte = nullptr);
     virtual void ImprimirINUTILIZACAO(TCTe* cte = nullptr);
     virtual void ImprimirINUTILIZACAOPDF(TCTe* cte = nullptr);
 
-    // "|", or the linked component's line-break text.
-    QString CaractereQuebraDeLinha() const;
     // With a linked component holding documents: the dated folder of the first one, by the
     // component's file settings.
     QString GetSeparadorPathPDF(const QString& aInitialPath) const override;
-
-private:
-    friend class TFxCTe;
-    TFxCTe* fxCTe_ = nullptr;
 };
 
 }  // namespace transport::cte

@@ -34,7 +34,7 @@ TFxCTe::TFxCTe() {
 }
 
 TFxCTe::~TFxCTe() {
-    if (dacte_ && dacte_->fxCTe_ == this)
+    if (dacte_ && dacte_->fx_ == this)
         dacte_->Notification(this);
     dacte_ = nullptr;
     // The requests refer to the document list and the event request: they go first.
@@ -203,7 +203,8 @@ bool TFxCTe::ExecutarDistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, con
 }
 
 void TFxCTe::SetDACTE(TFxCTeDACTEClass* value) {
-    dfe::VincularImpressao(*this, value, &TFxCTe::dacte_, &TFxCTeDACTEClass::fxCTe_);
+    dfe::VincularImpressao<TFxCTe, TFxCTeDACTEClass>(*this, value, &TFxCTe::dacte_,
+                                                     &TFxCTeDACTEClass::fx_);
 }
 
 void TFxCTe::Notification(TFxCTeDACTEClass* removido) {

@@ -3,13 +3,13 @@
 #include <QString>
 
 #include "dfe/codes/core/conversao.h"
-#include "dfe/report/core/fx_dfe_report.h"
+#include "transport/shared/component/core/impressao_transporte.h"
 
 class QIODevice;
 
 // The base of every DAMDFE print component: its settings, the link to the MDF-e component (both
-// ways, never owning) and the six print operations a layout gives its bodies; here each raises
-// its own name.
+// ways, never owning) and the six print operations a layout gives its bodies (those of the
+// events shared with the other families); here each raises its own name.
 
 namespace dfe {
 class TFxDFe;
@@ -23,18 +23,16 @@ class TMDFe;
 // The extra data a DAMDFE prints.
 enum class TDadosExtrasMDFe : unsigned char { deValorTotal = 1, deRelacaoDFe = 2 };
 
-class TFxMDFeDAMDFeClass : public dfe::TFxDFeReport {
+class TFxMDFeDAMDFeClass : public componente::TImpressaoTransporte<TFxMDFe, TMDFe> {
 public:
     TFxMDFeDAMDFeClass() = default;
     // Going away unlinks it from the component that links it.
     ~TFxMDFeDAMDFeClass() override;
 
-    TFxMDFe* FxMDFe() const { return fxMDFe_; }
+    TFxMDFe* FxMDFe() const { return fx_; }
     // Links both ways (the old component loses its link); a component of another kind raises
     // "DAMDFe deve ser do tipo TFxMDFe".
     void SetFxMDFe(dfe::TFxDFe* value);
-    // Called by an MDF-e component that goes away.
-    void Notification(TFxMDFe* removido);
 
     bool ImprimeHoraSaida = false;
     QString ImprimeHoraSaida_Hora;
@@ -54,19 +52,10 @@ public:
     virtual void ImprimirDAMDFe(TMDFe* mdfe = nullptr);
     virtual void ImprimirDAMDFePDF(TMDFe* mdfe = nullptr);
     virtual void ImprimirDAMDFePDF(QIODevice& stream, TMDFe* mdfe = nullptr);
-    virtual void ImprimirEVENTO(TMDFe* mdfe = nullptr);
-    virtual void ImprimirEVENTOPDF(TMDFe* mdfe = nullptr);
-    virtual void ImprimirEVENTOPDF(QIODevice& stream, TMDFe* mdfe = nullptr);
 
-    // "|", or the linked component's line-break text.
-    QString CaractereQuebraDeLinha() const;
     // With a linked component holding manifests: the dated folder of the first one, by the
     // component's file settings.
     QString GetSeparadorPathPDF(const QString& aInitialPath) const override;
-
-private:
-    friend class TFxMDFe;
-    TFxMDFe* fxMDFe_ = nullptr;
 };
 
 }  // namespace transport::mdfe

@@ -32,7 +32,7 @@ TFxMDFe::TFxMDFe() {
 }
 
 TFxMDFe::~TFxMDFe() {
-    if (damdfe_ && damdfe_->fxMDFe_ == this)
+    if (damdfe_ && damdfe_->fx_ == this)
         damdfe_->Notification(this);
     damdfe_ = nullptr;
     // The services refer to the manifest list and the event request: they go first.
@@ -42,7 +42,8 @@ TFxMDFe::~TFxMDFe() {
 }
 
 void TFxMDFe::SetDAMDFE(TFxMDFeDAMDFeClass* value) {
-    dfe::VincularImpressao(*this, value, &TFxMDFe::damdfe_, &TFxMDFeDAMDFeClass::fxMDFe_);
+    dfe::VincularImpressao<TFxMDFe, TFxMDFeDAMDFeClass>(*this, value, &TFxMDFe::damdfe_,
+                                                        &TFxMDFeDAMDFeClass::fx_);
 }
 
 void TFxMDFe::Notification(TFxMDFeDAMDFeClass* removido) {

@@ -132,19 +132,14 @@ void TManifesto::Assinar() {
     // infMDFeSupl goes between infMDFe and Signature, as the writer writes it.
     const QString qr = Dono().GetURLQRCode(*modelo_);
     modelo_->infMDFeSupl().qrCodMDFe = qr;
-    const qsizetype fimInf = assinado.indexOf(QLatin1String("</infMDFe>"));
-    const qsizetype posAssinatura =
-        fimInf < 0 ? -1 : assinado.indexOf(QLatin1String("<Signature"), fimInf);
-    if (posAssinatura < 0)
+    if (!componente::InserirAntesDaAssinatura(assinado, "</infMDFe>",
+                                              QStringLiteral("<infMDFeSupl><qrCodMDFe><![CDATA[") +
+                                                  qr +
+                                                  QStringLiteral("]]></qrCodMDFe></infMDFeSupl>")))
         throw EFxMDFeException(QStringLiteral("Assinatura não encontrada no XML"));
-    assinado.insert(posAssinatura, QStringLiteral("<infMDFeSupl><qrCodMDFe><![CDATA[") + qr +
-                                       QStringLiteral("]]></qrCodMDFe></infMDFeSupl>"));
     xmlAssinado_ = dfe::ComDeclaracaoUTF8(assinado);
     xmlOriginal_ = xmlAssinado_;
-
-    const auto& arq = Configuracoes().Arquivos();
-    if (arq.Salvar && !arq.SalvarApenasMDFeProcessados)
-        Dono().Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
+    GravarAssinado(Configuracoes().Arquivos().SalvarApenasMDFeProcessados);
 }
 
 void TManifesto::FalhaValidacao(const char* prefixo, const QString& erro) {
@@ -184,33 +179,27 @@ void TManifesto::Validar() {
 }
 
 bool TManifesto::VerificarAssinatura() {
-    const QString xml = XMLAssinado();
-    QString erro;
-    bool ok = false;
-    if (dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("MDFe"), Namespace()).isEmpty())
-        erro = QStringLiteral("MDFe não encontrada no XML");
-    else
-        ok = Dono().SSL().VerificarAssinatura(xml, erro, QStringLiteral("infMDFe"));
-    if (!ok)
-        ErroValidacao = QStringLiteral("Falha na validação da assinatura do Manifesto: ") +
-                        QString::number(modelo_->Ide().nMDF) + kCRLF + erro;
-    return ok;
+    return ConferirAssinatura(XMLAssinado(), false);
 }
 
 bool TManifesto::VerificarAssinaturaExterna() {
     // The text as received, never signed here: a manifest from outside is checked as it came.
-    const QString xml = TextoParaValidar();
+    return ConferirAssinatura(TextoParaValidar(), true);
+}
+
+bool TManifesto::ConferirAssinatura(const QString& xml, bool externa) {
     QString erro;
     bool ok = false;
     if (dfe::util::ExtrairGrupoComNamespace(xml, QStringLiteral("MDFe"), Namespace()).isEmpty())
         erro = QStringLiteral("MDFe não encontrada no XML");
+    else if (!externa)
+        ok = Dono().SSL().VerificarAssinatura(xml, erro, QStringLiteral("infMDFe"));
     else
         ok = Dono().SSL().VerificarAssinaturaExterna(
-            xml, erro, QStringLiteral("infMDFe"), modelo_->Emit().CNPJCPF,
-            modelo_->Ide().dhEmi ? platform::base::TDateTimeToDateTime(modelo_->Ide().dhEmi)
-                                 : QDateTime());
-    if (ok)
-        ok = ProtocoloDoMDFe(*modelo_, erro);
+                 xml, erro, QStringLiteral("infMDFe"), modelo_->Emit().CNPJCPF,
+                 modelo_->Ide().dhEmi ? platform::base::TDateTimeToDateTime(modelo_->Ide().dhEmi)
+                                      : QDateTime()) &&
+             ProtocoloDoMDFe(*modelo_, erro);
     if (!ok)
         ErroValidacao = QStringLiteral("Falha na validação da assinatura do Manifesto: ") +
                         QString::number(modelo_->Ide().nMDF) + kCRLF + erro;
@@ -218,23 +207,16 @@ bool TManifesto::VerificarAssinaturaExterna() {
 }
 
 QString TManifesto::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pathArquivo) {
-    if (nomeArquivo.isEmpty()) {
-        const QString id = NumID();
-        // The key becomes a file name only in its own shape: a loaded Id may carry anything.
-        static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
-        if (!chave.match(id).hasMatch())
-            throw EFxMDFeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
-        nomeArquivo = id + QStringLiteral("-mdfe.xml");
-    }
+    if (nomeArquivo.isEmpty())
+        nomeArquivo = NomePadrao();
     if (nomeArquivo.contains(QLatin1Char('/')) || nomeArquivo.contains(QLatin1Char('\\')))
         return nomeArquivo;
     QString pasta = pathArquivo;
     if (pasta.isEmpty()) {
         TConfiguracoesMDFe& c = Configuracoes();
-        const QDateTime data = c.Arquivos().EmissaoPathMDFe
-                                   ? platform::base::TDateTimeToDateTime(modelo_->Ide().dhEmi)
-                                   : QDateTime::currentDateTime();
-        pasta = c.Arquivos().GetPathMDFe(data, modelo_->Emit().CNPJCPF, modelo_->Emit().IE);
+        pasta = c.Arquivos().GetPathMDFe(
+            componente::DataDaPasta(c.Arquivos().EmissaoPathMDFe, modelo_->Ide().dhEmi),
+            modelo_->Emit().CNPJCPF, modelo_->Emit().IE);
     }
     const std::filesystem::path caminho =
         std::filesystem::path(pasta.toStdString()) / nomeArquivo.toStdString();
@@ -242,48 +224,32 @@ QString TManifesto::CalcularNomeArquivoCompleto(QString nomeArquivo, QString pat
 }
 
 void TManifesto::Imprimir() {
-    Dono().ExigirDAMDFE().ImprimirDAMDFe(modelo_.get());
+    colecao_.Imprimir(modelo_.get());
 }
 
 void TManifesto::ImprimirPDF() {
-    Dono().ExigirDAMDFE().ImprimirDAMDFePDF(modelo_.get());
+    colecao_.ImprimirPDF(modelo_.get());
 }
 
 bool TManifesto::ImprimirPDF(QIODevice& stream) {
-    TFxMDFeDAMDFeClass& damdfe = Dono().ExigirDAMDFE();
-    dfe::RecomecarStream(stream);
-    damdfe.ImprimirDAMDFePDF(stream, modelo_.get());
-    return true;
+    return colecao_.ImprimirPDF(stream, modelo_.get());
 }
 
-void TManifesto::EnviarEmail(const QString& sPara, const QString& sAssunto,
-                             const QStringList& sMensagem, bool enviaPDF, const QStringList& sCC,
-                             const QStringList& anexos, const QStringList& sReplyTo,
-                             bool manterPDFSalvo, const QStringList& sBCC) {
-    TFxMDFe& dono = Dono();
-    if (!dono.MAIL)
-        throw EFxMDFeException(QStringLiteral("Componente DIZeVavi não associado"));
-    // The DAMDFE's PDF is named by the key in its folder.
-    const auto imprimirPDF = [&] {
-        if (!enviaPDF || !dono.DAMDFE())
-            return QString();
-        dono.DAMDFE()->ImprimirDAMDFePDF(modelo_.get());
-        const std::filesystem::path pdf =
-            std::filesystem::path(dono.DAMDFE()->PathPDF().toStdString()) /
-            (NumID() + QStringLiteral("-mdfe.pdf")).toStdString();
-        return QString::fromStdString(pdf.string());
-    };
-    dono.EnviarEmailXml([this](QIODevice& s) { GravarStream(s); },
-                        [this] { return NumID() + QStringLiteral("-mdfe.xml"); }, imprimirPDF,
-                        manterPDFSalvo, sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo, sBCC);
+QString TManifesto::ImprimirPDFDoEmail() {
+    TFxMDFeDAMDFeClass* damdfe = Dono().DAMDFE();
+    if (!damdfe)
+        return QString();
+    damdfe->ImprimirDAMDFePDF(modelo_.get());
+    // Named by the key in the DAMDFE's folder.
+    const std::filesystem::path pdf = std::filesystem::path(damdfe->PathPDF().toStdString()) /
+                                      (NumID() + QStringLiteral("-mdfe.pdf")).toStdString();
+    return QString::fromStdString(pdf.string());
 }
 
 // ---- TManifestos ----
 
-TManifestos::TManifestos(TFxMDFe* owner) : owner_(owner) {
-    if (!owner)
-        throw EFxMDFeException(QStringLiteral("AOwner deve ser do tipo TFxMDFe"));
-}
+TManifestos::TManifestos(TFxMDFe* owner)
+    : TColecaoTransporte(owner, "AOwner deve ser do tipo TFxMDFe", "Nenhum MDFe carregado") {}
 
 TManifestos::~TManifestos() = default;
 
@@ -291,28 +257,18 @@ TConfiguracoesMDFe& TManifestos::Configuracoes() const {
     return owner_->Configuracoes();
 }
 
-bool TManifestos::VerificarAssinatura(QString& erros) {
-    return componente::ConferirAssinaturas(itens_, false, QStringLiteral("Nenhum MDFe carregado"),
-                                           erros);
+void TManifestos::Imprimir(TMDFe* mdfe) {
+    owner_->ExigirDAMDFE().ImprimirDAMDFe(mdfe);
 }
 
-bool TManifestos::VerificarAssinaturaExterna(QString& erros) {
-    return componente::ConferirAssinaturas(itens_, true, QStringLiteral("Nenhum MDFe carregado"),
-                                           erros);
+void TManifestos::ImprimirPDF(TMDFe* mdfe) {
+    owner_->ExigirDAMDFE().ImprimirDAMDFePDF(mdfe);
 }
 
-void TManifestos::Imprimir() {
-    owner_->ExigirDAMDFE().ImprimirDAMDFe(nullptr);
-}
-
-void TManifestos::ImprimirPDF() {
-    owner_->ExigirDAMDFE().ImprimirDAMDFePDF(nullptr);
-}
-
-bool TManifestos::ImprimirPDF(QIODevice& stream) {
+bool TManifestos::ImprimirPDF(QIODevice& stream, TMDFe* mdfe) {
     TFxMDFeDAMDFeClass& damdfe = owner_->ExigirDAMDFE();
     dfe::RecomecarStream(stream);
-    damdfe.ImprimirDAMDFePDF(stream, nullptr);
+    damdfe.ImprimirDAMDFePDF(stream, mdfe);
     return true;
 }
 
@@ -354,13 +310,8 @@ bool TManifestos::LoadFromString(const QString& aXMLString, bool aGerarMDFe) {
                 break;
             }
         }
-        QString documento = texto.mid(de, fim - de);
-        const qsizetype lt = documento.indexOf(QLatin1Char('<'));
-        if (lt > 0)
-            documento.remove(0, lt);
+        TManifesto& item = CarregarTrecho(texto, de, fim);
         de = fim;
-        TManifesto& item = Add();
-        item.LerXML(documento.trimmed());
         // A manifest loaded signed keeps its text: regenerating would change what was signed.
         if (aGerarMDFe && !dfe::util::XmlEstaAssinado(item.XMLOriginal()))
             item.GerarXML();
@@ -376,16 +327,11 @@ bool TManifestos::LoadFromStream(QIODevice& stream, bool aGerarMDFe) {
 }
 
 bool TManifestos::LoadFromFile(const QString& caminhoArquivo, bool aGerarMDFe) {
-    QFile f(caminhoArquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EFxMDFeException(QStringLiteral("Arquivo não encontrado: ") + caminhoArquivo);
-    if (f.size() > kTamanhoMaximo)
-        RecusarAcimaDoLimite(f);
-    const int antes = Count();
-    const bool ok = LoadFromString(dfe::DecodificarXML(f.read(kTamanhoMaximo + 1)), aGerarMDFe);
-    for (int i = antes; i < Count(); ++i)
-        Items(i).NomeArq = caminhoArquivo;
-    return ok;
+    return CarregarArquivo(caminhoArquivo, [&](QFile& f) {
+        if (f.size() > kTamanhoMaximo)
+            RecusarAcimaDoLimite(f);
+        return LoadFromString(dfe::DecodificarXML(f.read(kTamanhoMaximo + 1)), aGerarMDFe);
+    });
 }
 
 }  // namespace transport::mdfe

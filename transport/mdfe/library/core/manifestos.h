@@ -22,6 +22,7 @@ class QIODevice;
 
 namespace transport::mdfe {
 
+class EFxMDFeException;
 class TFxMDFe;
 class TManifestos;
 class TManifesto;
@@ -62,26 +63,29 @@ public:
     void Imprimir();
     void ImprimirPDF();
     bool ImprimirPDF(QIODevice& stream);
-    // The XML under NumID-mdfe.xml and, with enviaPDF and a DAMDFE linked, its PDF (removed
-    // afterwards unless manterPDFSalvo, also when sending fails).
-    void EnviarEmail(const QString& sPara, const QString& sAssunto,
-                     const QStringList& sMensagem = {}, bool enviaPDF = true,
-                     const QStringList& sCC = {}, const QStringList& anexos = {},
-                     const QStringList& sReplyTo = {}, bool manterPDFSalvo = true,
-                     const QStringList& sBCC = {});
+    // EnviarEmail: the XML under NumID-mdfe.xml and the DAMDFE's PDF.
 
 private:
     friend TItemManifesto;
+    using Excecao = EFxMDFeException;
+    static constexpr const char* kSufixoXml = "-mdfe.xml";
+    // With a DAMDFE linked, the manifest's PDF printed and its path; else empty.
+    QString ImprimirPDFDoEmail();
 
     static TFxMDFe& DonoDa(TManifestos& colecao);
     static const QString& IdDe(const TMDFe& mdfe) { return mdfe.infMDFe().Id; }
     static const dfe::TProcDFe& ProtocoloDe(const TMDFe& mdfe) { return mdfe.procMDFe(); }
 
+    // The signature of xml checked by the system's own check or, externa, as one from outside.
+    bool ConferirAssinatura(const QString& xml, bool externa);
     void CopiarOpcoes();
     [[noreturn]] void FalhaValidacao(const char* prefixo, const QString& erro);
 };
 
-class TManifestos : public dfe::TListaDocumentos<TManifesto, TManifestos> {
+using TColecaoManifestos =
+    componente::TColecaoTransporte<TManifesto, TManifestos, TFxMDFe, EFxMDFeException>;
+
+class TManifestos : public TColecaoManifestos {
 public:
     // The owner must be the MDF-e component: "AOwner deve ser do tipo TFxMDFe".
     explicit TManifestos(TFxMDFe* owner);
@@ -94,16 +98,14 @@ public:
     QString GetNamePath() const { return QStringLiteral("Manifesto"); }
 
     void GerarMDFe() { GerarTodos(); }
-    // Every item checked; the failures' texts joined in erros ("Nenhum MDFe carregado" for an
-    // empty list).
-    bool VerificarAssinatura(QString& erros);
-    // The same with the external check of each item.
-    bool VerificarAssinaturaExterna(QString& erros);
+    // VerificarAssinatura and VerificarAssinaturaExterna: "Nenhum MDFe carregado" for an empty
+    // list.
 
-    // Once for the whole list, through the linked DAMDFE.
-    void Imprimir();
-    void ImprimirPDF();
-    bool ImprimirPDF(QIODevice& stream);
+    // Through the linked DAMDFE: one manifest of the list, or with none given once for the whole
+    // list.
+    void Imprimir(TMDFe* mdfe = nullptr);
+    void ImprimirPDF(TMDFe* mdfe = nullptr);
+    bool ImprimirPDF(QIODevice& stream, TMDFe* mdfe = nullptr);
 
     // A text (or file, or stream) above this size is refused before it is read.
     static constexpr qint64 kTamanhoMaximo = 32ll * 1024 * 1024;
@@ -111,9 +113,6 @@ public:
     bool LoadFromFile(const QString& caminhoArquivo, bool aGerarMDFe = false);
     bool LoadFromStream(QIODevice& stream, bool aGerarMDFe = false);
     bool LoadFromString(const QString& aXMLString, bool aGerarMDFe = false);
-
-private:
-    TFxMDFe* owner_;
 };
 
 }  // namespace transport::mdfe

@@ -87,12 +87,8 @@ TEST_F(ListaMDFe, SignedRoadManifestValidatesAndKeepsItsSignatureAfterTheQrCode)
     alterado.replace("<xMunCarrega>Sao Paulo</xMunCarrega>",
                      "<xMunCarrega>Sao Paulu</xMunCarrega>");
     ASSERT_NE(alterado, xml);
-    TManifesto& outro = mdfe_.Manifestos().Add();
-    outro.LerXML(alterado);
-    EXPECT_FALSE(outro.VerificarAssinatura());
-    EXPECT_TRUE(
-        outro.ErroValidacao.startsWith("Falha na validação da assinatura do Manifesto: 4567\r\n"))
-        << outro.ErroValidacao.toStdString();
+    ::transport::teste::ConferirAlteradoNaoVerifica(
+        mdfe_.Manifestos(), alterado, "Falha na validação da assinatura do Manifesto: 4567\r\n");
 }
 
 TEST_F(ListaMDFe, ContingencyQrCodeCarriesTheKeySignedByTheCertificate) {
@@ -358,9 +354,7 @@ TEST_F(ListaMDFe, ExternalCheckRefusesAManifestSignedByAnotherOrAnUntrustedCerti
             << erros.toStdString();
         EXPECT_GT(erros.size(), 60) << caso.nome << ": the failed check is named";
     }
-    mdfe_.Manifestos().Clear();
-    EXPECT_FALSE(mdfe_.Manifestos().VerificarAssinaturaExterna(erros));
-    EXPECT_EQ(erros, "Nenhum MDFe carregado");
+    ::transport::teste::ConferirListaVazia(mdfe_.Manifestos(), true, "Nenhum MDFe carregado");
 }
 
 TEST_F(ListaMDFe, ExternalCheckKeepsAProtocolOnlyAsTheManifestsOwn) {

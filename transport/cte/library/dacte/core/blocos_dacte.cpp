@@ -15,7 +15,6 @@ using Parte = TParteDACTe;
 constexpr auto ParteDe = &ParteDACTe;
 constexpr auto CaixaParte = &CaixaParteDACTe;
 using platform::base::Currency;
-using platform::report::HAlign;
 constexpr double W = kLarguraDACTe;
 
 // The taker of a normal CT-e: toma4 with a name, else the party toma03 names.
@@ -64,6 +63,29 @@ QString Valor(const char* padrao, Currency v) {
 }
 
 }  // namespace
+
+void DesenharColunasDACTe(Band& b, const TDesenhoDACTe& g, const std::vector<TColunaDACTe>& cols,
+                          double ate, double pontos) {
+    for (const auto& col : cols) {
+        b.Add(g.Texto(col.x + 3, 13, col.w - 6, 9, QString::fromUtf8(col.titulo),
+                      TDesenhoDACTe::Fonte(pontos)));
+        Coluna(b, g, col.x + 3, 23, col.w - 6, col.linhas, QString::fromLatin1(col.nome));
+        if (col.x > 0) {
+            b.Add(g.Linha(col.x, 12, col.x, ate));
+        }
+    }
+}
+
+void DesenharCaixasDACTe(Band& b, const TDesenhoDACTe& g, double y, double h, double ate,
+                         const std::vector<TCaixaDACTe>& caixas, HAlign alinhamento) {
+    for (const auto& cx : caixas) {
+        g.Campo(b, cx.x, y, cx.w, h, QString::fromUtf8(cx.titulo), cx.valor,
+                QString::fromLatin1(cx.nome), alinhamento);
+        if (cx.x > 0) {
+            b.Add(g.Linha(cx.x, y, cx.x, ate));
+        }
+    }
+}
 
 TParteDACTe ParteDACTe(const QString& nome, const TEndereco& e, const QString& cnpjcpf,
                        const QString& ie, const QString& fone) {
@@ -346,24 +368,13 @@ Band BlocoProdutosPerigosos(const TDesenhoDACTe& g, const TCTe& c) {
     const double altura = 24 + std::max<qsizetype>(1, peri.Count()) * 9 + 4;
     b = g.Bloco(altura, QStringLiteral("rlb_06_ProdutosPerigosos"));
     g.Titulo(b, QStringLiteral("INFORMAÇÕES SOBRE OS PRODUTOS PERIGOSOS"));
-    const struct {
-        double x, w;
-        const char* titulo;
-        const char* nome;
-        const QStringList* linhas;
-    } cols[] = {{0, 80, "NRO. ONU", "nONU", &onu},
-                {80, 260, "NOME APROPRIADO", "xNomeAE", &nome},
-                {340, 200, "CLASSE/SUBCLASSE E RISCO SUBSIDIÁRIO", "xClaRisco", &classe},
-                {540, 90, "GRUPO DE EMBALAGEM", "grEmb", &grupo},
-                {630, 111, "QTDE TOTAL PRODUTO", "qTotProd", &qtd}};
-    for (const auto& col : cols) {
-        b.Add(g.Texto(col.x + 3, 13, col.w - 6, 9, QString::fromUtf8(col.titulo),
-                      TDesenhoDACTe::Fonte(5.5)));
-        Coluna(b, g, col.x + 3, 23, col.w - 6, *col.linhas, QString::fromLatin1(col.nome));
-        if (col.x > 0) {
-            b.Add(g.Linha(col.x, 12, col.x, altura));
-        }
-    }
+    DesenharColunasDACTe(b, g,
+                         {{0, 80, "NRO. ONU", "nONU", onu},
+                          {80, 260, "NOME APROPRIADO", "xNomeAE", nome},
+                          {340, 200, "CLASSE/SUBCLASSE E RISCO SUBSIDIÁRIO", "xClaRisco", classe},
+                          {540, 90, "GRUPO DE EMBALAGEM", "grEmb", grupo},
+                          {630, 111, "QTDE TOTAL PRODUTO", "qTotProd", qtd}},
+                         altura);
     return b;
 }
 
@@ -514,25 +525,16 @@ Band BlocoValorPrestacao(const TDesenhoDACTe& g, const TCTe& c, double altura) {
         const double yf = yt + 26;
         b.Add(g.Linha(0, yf, W, yf));
         const TinfTribFed& f = c.imp().infTribFed();
-        const struct {
-            const char* titulo;
-            const char* nome;
-            Currency valor;
-        } federais[] = {{"VALOR DO PIS", "vPIS", f.vPIS},
-                        {"VALOR COFINS", "vCOFINS", f.vCOFINS},
-                        {"VALOR DO IMPOSTO DE RENDA", "vIR", f.vIR},
-                        {"VALOR DO INSS", "vINSS", f.vINSS},
-                        {"VALOR DO CSLL", "vCSLL", f.vCSLL}};
-        double x = 0;
-        for (const auto& t : federais) {
-            g.Campo(b, x, yf, W / 5, altura - yf, QString::fromUtf8(t.titulo),
-                    Valor("#,###,###,###,##0.00", t.valor), QString::fromLatin1(t.nome),
-                    HAlign::Right);
-            if (x > 0) {
-                b.Add(g.Linha(x, yf, x, altura));
-            }
-            x += W / 5;
-        }
+        // Each box where the one before it ends.
+        const double w = W / 5, x1 = w, x2 = x1 + w, x3 = x2 + w, x4 = x3 + w;
+        const auto valor = [](Currency v) { return Valor("#,###,###,###,##0.00", v); };
+        DesenharCaixasDACTe(b, g, yf, altura - yf, altura,
+                            {{0, w, "VALOR DO PIS", "vPIS", valor(f.vPIS)},
+                             {x1, w, "VALOR COFINS", "vCOFINS", valor(f.vCOFINS)},
+                             {x2, w, "VALOR DO IMPOSTO DE RENDA", "vIR", valor(f.vIR)},
+                             {x3, w, "VALOR DO INSS", "vINSS", valor(f.vINSS)},
+                             {x4, w, "VALOR DO CSLL", "vCSLL", valor(f.vCSLL)}},
+                            HAlign::Right);
     }
     return b;
 }
@@ -580,22 +582,16 @@ Band BlocoFluxoCarga(const TDesenhoDACTe& g, const TCTe& c) {
     b = g.Bloco(altura, QStringLiteral("rlb_Fluxo_Carga"));
     g.Titulo(b, QStringLiteral("PREVISÃO DO FLUXO DA CARGA"));
     const double w = W / 3;
-    const struct {
-        const char* titulo;
-        const char* nome;
-        QStringList linhas;
-    } cols[] = {
-        {"SIGLA/CÓD. INT. DA FILIAL/PORTO/ESTAÇÃO/AEROPORTO DE ORIGEM", "xOrig", {f.xOrig}},
-        {"SIGLA/CÓD. INT. DA FILIAL/PORTO/ESTAÇÃO/AEROPORTO DE PASSAGEM", "xPass", passagem},
-        {"SIGLA/CÓD. INT. DA FILIAL/PORTO/ESTAÇÃO/AEROPORTO DE DESTINO", "xDest", {f.xDest}}};
-    for (int i = 0; i < 3; ++i) {
-        b.Add(g.Texto(i * w + 3, 13, w - 6, 9, QString::fromUtf8(cols[i].titulo),
-                      TDesenhoDACTe::Fonte(4.5)));
-        Coluna(b, g, i * w + 3, 23, w - 6, cols[i].linhas, QString::fromLatin1(cols[i].nome));
-        if (i > 0) {
-            b.Add(g.Linha(i * w, 12, i * w, altura));
-        }
-    }
+    DesenharColunasDACTe(
+        b, g,
+        {{0, w, "SIGLA/CÓD. INT. DA FILIAL/PORTO/ESTAÇÃO/AEROPORTO DE ORIGEM", "xOrig", {f.xOrig}},
+         {w, w, "SIGLA/CÓD. INT. DA FILIAL/PORTO/ESTAÇÃO/AEROPORTO DE PASSAGEM", "xPass", passagem},
+         {2 * w,
+          w,
+          "SIGLA/CÓD. INT. DA FILIAL/PORTO/ESTAÇÃO/AEROPORTO DE DESTINO",
+          "xDest",
+          {f.xDest}}},
+        altura, 4.5);
     return b;
 }
 
@@ -621,24 +617,13 @@ Band BlocoVeiculosNovos(const TDesenhoDACTe& g, const TCTe& c) {
     const double altura = 23 + hChassi + 5;
     b = g.Bloco(altura, QStringLiteral("rlb_06_VeiculosNovos"));
     g.Titulo(b, QStringLiteral("INFORMAÇÕES SOBRE OS VEÍCULOS NOVOS TRANSPORTADOS"));
-    const struct {
-        double x, w;
-        const char* titulo;
-        const char* nome;
-        const QStringList* linhas;
-    } cols[] = {{0, 190, "CHASSI", "chassi", &chassi},
-                {190, 150, "COR", "cor", &cor},
-                {340, 170, "MARCA/MODELO", "cMod", &modelo},
-                {510, 116, "VR. UNIT. DO VEÍCULO", "vUnit", &unitario},
-                {626, 115, "FRETE UNITARIO", "vFrete", &frete}};
-    for (const auto& col : cols) {
-        b.Add(g.Texto(col.x + 3, 13, col.w - 6, 9, QString::fromUtf8(col.titulo),
-                      TDesenhoDACTe::Fonte(5.5)));
-        Coluna(b, g, col.x + 3, 23, col.w - 6, *col.linhas, QString::fromLatin1(col.nome));
-        if (col.x > 0) {
-            b.Add(g.Linha(col.x, 12, col.x, altura - 1));
-        }
-    }
+    DesenharColunasDACTe(b, g,
+                         {{0, 190, "CHASSI", "chassi", chassi},
+                          {190, 150, "COR", "cor", cor},
+                          {340, 170, "MARCA/MODELO", "cMod", modelo},
+                          {510, 116, "VR. UNIT. DO VEÍCULO", "vUnit", unitario},
+                          {626, 115, "FRETE UNITARIO", "vFrete", frete}},
+                         altura - 1);
     return b;
 }
 
@@ -675,21 +660,11 @@ Band BlocoSeguradora(const TDesenhoDACTe& g, const TCTe& c) {
     b = g.Bloco(altura, QStringLiteral("rlb_Dados_Seguradora"));
     g.Titulo(b, QStringLiteral("SEGURO DA VIAGEM"));
     const double w = W / 3;
-    const struct {
-        const char* titulo;
-        const char* nome;
-        const QStringList* linhas;
-    } cols[] = {{"RESPONSÁVEL", "respSeg", &resp},
-                {"NOME DA SEGURADORA", "xSeg", &nome},
-                {"NÚMERO DA APÓLICE", "nApol", &apolice}};
-    for (int i = 0; i < 3; ++i) {
-        b.Add(g.Texto(i * w + 3, 13, w - 6, 9, QString::fromUtf8(cols[i].titulo),
-                      TDesenhoDACTe::Fonte(5.5)));
-        Coluna(b, g, i * w + 3, 23, w - 6, *cols[i].linhas, QString::fromLatin1(cols[i].nome));
-        if (i > 0) {
-            b.Add(g.Linha(i * w, 12, i * w, altura));
-        }
-    }
+    DesenharColunasDACTe(b, g,
+                         {{0, w, "RESPONSÁVEL", "respSeg", resp},
+                          {w, w, "NOME DA SEGURADORA", "xSeg", nome},
+                          {2 * w, w, "NÚMERO DA APÓLICE", "nApol", apolice}},
+                         altura);
     return b;
 }
 

@@ -18,7 +18,6 @@ namespace transport::cte {
 class TCTe;
 class TFxCTeDACTeRL;
 
-using platform::report::Band;
 class TInfCarga;
 struct TEndereco;
 
@@ -32,6 +31,31 @@ TParteDACTe ParteDACTe(const QString& nome, const TEndereco& e, const QString& c
 void CaixaParteDACTe(Band& b, const TDesenhoDACTe& g, double x, double y, double w,
                      const QString& titulo, const QString& prefixo, const TParteDACTe& p,
                      const QString& rotuloPais, bool umaLinha);
+
+// A column of a block's table: its place, caption, the name of its lines and the lines.
+struct TColunaDACTe {
+    double x, w;
+    const char* titulo;
+    const char* nome;
+    QStringList linhas;
+};
+// The columns under a block's title: each caption (pontos) over its lines, a separator down to
+// ate before every column but the first.
+void DesenharColunasDACTe(Band& b, const TDesenhoDACTe& g, const std::vector<TColunaDACTe>& cols,
+                          double ate, double pontos = 5.5);
+
+// A box of a row: its place, caption, the value's name and the value.
+struct TCaixaDACTe {
+    double x, w;
+    const char* titulo;
+    const char* nome;
+    QString valor;
+};
+// A row of boxes from y, h high, each caption over its value, a separator from y down to ate
+// before every box but the first.
+void DesenharCaixasDACTe(Band& b, const TDesenhoDACTe& g, double y, double h, double ate,
+                         const std::vector<TCaixaDACTe>& caixas,
+                         platform::report::HAlign alinhamento = platform::report::HAlign::Left);
 
 // The ICMS line of the values by the tax situation (empty texts where it has none).
 struct TICMSDACTe {

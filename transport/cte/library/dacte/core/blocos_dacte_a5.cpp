@@ -11,10 +11,6 @@ namespace transport::cte {
 namespace {
 
 using platform::base::Currency;
-using platform::report::Band;
-using platform::report::HAlign;
-using platform::report::TextStyle;
-using platform::report::VAlign;
 constexpr double W = kLarguraDACTe;
 
 // A caption in small type with its value under it (value named `nome`).

@@ -343,9 +343,10 @@ TEST_F(BlocosDACTe, RoadBlockByVersionWithFullLoad) {
     PreparedReport r = Preparar();
     EXPECT_EQ(Texto(r, 0, "tituloRodoviario"), "DADOS ESPECÍFICOS DO MODAL RODOVIÁRIO");
     EXPECT_EQ(Texto(r, 0, "RNTRC"), "12.345.678");
-    EXPECT_EQ(Item(r, 0, "CIOT"), nullptr);
-    EXPECT_EQ(Item(r, 0, "lotacao"), nullptr);
-    EXPECT_EQ(Item(r, 0, "separadorCIOT"), nullptr);
+    // Version 3 drops the CIOT and the full-load boxes.
+    for (const char* ausente : {"CIOT", "lotacao", "separadorCIOT"}) {
+        EXPECT_EQ(Item(r, 0, ausente), nullptr) << ausente;
+    }
     EXPECT_EQ(Texto(r, 0, "dataPrevista"), "05/03/2026");
     EXPECT_EQ(Item(r, 0, "rlb_11_ModRodLot104"), nullptr);
 

@@ -9,9 +9,6 @@
 
 namespace transport::cte {
 
-using platform::report::Band;
-using platform::report::HAlign;
-
 Band DivisaoRecibo(const TDesenhoDACTe& g) {
     Band b;
     b.height = g.U(12);

@@ -1,6 +1,5 @@
 #include "transport/cte/library/dacte/core/dacte_retrato.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
 #include <utility>
@@ -21,14 +20,6 @@
 namespace transport::cte {
 namespace {
 
-using platform::report::Band;
-using platform::report::BandContext;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::LiteralText;
-using platform::report::TextStyle;
-using platform::report::VAlign;
 using Bloco = TfrmDACTeRLRetrato::Bloco;
 
 constexpr double kLargura = kLarguraDACTe;
@@ -77,36 +68,6 @@ QImage ImagemQRCode(const QString& texto) {
 
 // A dashed line across the page: the cut between the stub and the document.
 }  // namespace
-
-QString TfrmDACTeRLRetrato::NomeBloco(Bloco bloco) {
-    static const char* const nomes[] = {"rlb_DivisaoRecibo",
-                                        "rlb_01_ReciboBarra",
-                                        "rlb_01_Recibo",
-                                        "rlb_01_Recibo_Aereo",
-                                        "rlb_02_Cabecalho",
-                                        "rlb_03_DadosDACTe",
-                                        "rlb_03_DadosDACTe_OS",
-                                        "rlb_04_DadosNotaFiscal",
-                                        "rlb_05_Complemento",
-                                        "rlb_06_ProdutosPerigosos",
-                                        "rlb_CTeOS_PrestacaoServico",
-                                        "rlb_06_ValorPrestacao",
-                                        "rlb_07_HeaderItens",
-                                        "rlb_Cte_Anulado_Substituido",
-                                        "rlb_Fluxo_Carga",
-                                        "rlb_09_Obs",
-                                        "rlb_06_VeiculosNovos",
-                                        "rlb_Dados_Seguradora",
-                                        "rlb_10_ModRodFracionado",
-                                        "rlb_11_ModRodLot104",
-                                        "rlb_12_ModAereo",
-                                        "rlb_13_ModAquaviario",
-                                        "rlb_14_ModFerroviario",
-                                        "rlb_15_ModDutoviario",
-                                        "rlb_16_DadosExcEmitente",
-                                        "rlb_17_Sistema"};
-    return QString::fromLatin1(nomes[static_cast<int>(bloco)]);
-}
 
 bool TfrmDACTeRLRetrato::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDACTeRL& d) {
     const TTipoCTe t = c.ide().tpCTe;
@@ -164,6 +125,8 @@ bool TfrmDACTeRLRetrato::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDA
             return modal == TModal::mdFerroviario && t == T::tcNormal;
         case Bloco::ModDutoviario:
             return modal == TModal::mdDutoviario && t == T::tcNormal;
+        default:
+            break;
     }
     return false;
 }
@@ -388,21 +351,11 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
     const TCTe& c = *fpCTe;
     Decisoes& dec = decisoes_;
     dec = Decisoes{};
-    platform::report::ReportDefinition& r = RLCTe.Layout;
-    r = platform::report::ReportDefinition{};
-    r.page.width = 210;
-    r.page.height = 297;
-    if (fpStream) {
-        r.page.marginLeft = r.page.marginTop = r.page.marginRight = r.page.marginBottom = 7;
-    } else {
-        dfe::TDFeReportFortes::AjustarMargem(r, d);
-    }
-    // Drawn at scale 1 and scaled once laid out (see EscalarDACTe).
-    const Desenho g(TDesenhoDACTe::ParaEscalar(fpEscala));
     const QString numero = FormatarNumeroCTe(c.ide().nCT);
     dec.titulo = QStringLiteral("CT-e: ") + numero;
-    RLCTe.Title = dec.titulo;
-    r.name = dec.titulo;
+    platform::report::ReportDefinition& r = NovoLayout(297, dec.titulo, true);
+    // Drawn at scale 1 and scaled once laid out (see EscalarDACTe).
+    const Desenho g(TDesenhoDACTe::ParaEscalar(fpEscala));
     dec.situacao = LerSituacaoDACTe(d, c);
     dec.resumoCanhoto = ResumoCanhoto();
 
@@ -481,12 +434,7 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
     r.pageHeader = Cabecalho(g, d, c, dec.situacao, dec);
 
     // Body blocks in order, each printed once.
-    auto linha = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DACTE"),
-                                                                   QStringList{"N"});
-    linha->AppendRow({1});
-    platform::report::ReportData dados;
-    dados.Add(linha);
-    dados.Add(cdsDocumentos);
+    platform::report::ReportData dados = DadosDoRelatorio();
     const Bloco corpo[] = {Bloco::DadosDACTe,
                            Bloco::DadosDACTeOS,
                            Bloco::DadosNotaFiscal,
@@ -551,13 +499,6 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
             }
         }
     };
-    const auto anexarMestre = [&](Band b, bool novaPagina) {
-        DataBand db;
-        db.dataset = QStringLiteral("DACTE");
-        db.detail = std::move(b);
-        db.detail.startNewPage = novaPagina;
-        r.masters.push_back(std::move(db));
-    };
     for (Bloco bloco : corpo) {
         if (!BlocoVisivel(bloco, c, d)) {
             continue;
@@ -565,19 +506,9 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
         dec.corpo.push_back(bloco);
         Band banda = banda_(bloco, 0);
         if (bloco == Bloco::DadosDACTe) {
-            // The watermark picture behind the parties.
-            const QString marca = d.MarcadAgua.trimmed();
-            if (!marca.isEmpty() && QFileInfo(marca).isFile()) {
-                QImage imagem(marca);
-                if (!imagem.isNull()) {
-                    Element img = Element::Picture(g.U(150), g.U(4), g.U(kLargura - 300),
-                                                   banda.height - g.U(8), imagem);
-                    banda.elements.insert(banda.elements.begin(),
-                                          img.Named(QStringLiteral("marcaDaguaImagem")));
-                }
-            }
+            AdicionarMarcaDaguaImagem(banda, g);
         }
-        anexarMestre(std::move(banda), false);
+        AnexarMestre(std::move(banda), false);
     }
     // Continuation pages of the documents list, under the repeated header, with the blocks
     // that repeat on every page.
@@ -589,7 +520,7 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
                 if (!BlocoVisivel(bloco, c, d)) {
                     continue;
                 }
-                anexarMestre(banda_(bloco, static_cast<int>(p)), primeiro);
+                AnexarMestre(banda_(bloco, static_cast<int>(p)), primeiro);
                 primeiro = false;
             }
         }
@@ -603,10 +534,7 @@ platform::report::PreparedReport TfrmDACTeRLRetrato::Preparar() {
         }
         r.columnHeader.printWhen = [](const BandContext& ctx) { return ctx.Page() > 1; };
     }
-    EscalarDACTe(r, fpEscala);
-    platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);
-    fpTotalPages = paginas.PageCount();
-    return paginas;
+    return Paginar(dados);
 }
 
 }  // namespace transport::cte

@@ -1,7 +1,5 @@
 #include "transport/cte/library/dacte/core/dacte_retrato_a5.h"
 
-#include <QFileInfo>
-#include <QImage>
 #include <algorithm>
 
 #include "dfe/report/core/codigo_barras_chave.h"
@@ -20,13 +18,7 @@
 namespace transport::cte {
 namespace {
 
-using platform::report::Band;
-using platform::report::BandContext;
-using platform::report::DataBand;
 using Bloco = TfrmDACTeRLRetratoA5::Bloco;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::TextStyle;
 
 constexpr double W = kLarguraDACTe;
 // The variable that carries the page count of the document, two digits at least.
@@ -149,28 +141,6 @@ Band Vazia(const QString& nome) {
 
 }  // namespace
 
-QString TfrmDACTeRLRetratoA5::NomeBloco(Bloco bloco) {
-    static const char* const nomes[] = {"rlb_01_Recibo",
-                                        "rlb_01_Recibo_Aereo",
-                                        "rlb_02_Cabecalho",
-                                        "rlb_03_DadosDACTe",
-                                        "rlb_03_DadosRedespachoExpedidor",
-                                        "rlb_04_DadosNotaFiscal",
-                                        "rlb_05_Complemento",
-                                        "rlb_06_ValorPrestacao",
-                                        "rlb_09_Obs",
-                                        "rlb_07_HeaderItens",
-                                        "rlb_08_Itens",
-                                        "rlb_15_ModDutoviario",
-                                        "rlb_14_ModFerroviario",
-                                        "rlb_13_ModAquaviario",
-                                        "rlb_12_ModAereo",
-                                        "rlb_11_ModRodLot104",
-                                        "rlb_18_Recibo",
-                                        "rlb_17_Sistema"};
-    return QString::fromLatin1(nomes[static_cast<int>(bloco)]);
-}
-
 bool TfrmDACTeRLRetratoA5::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDACTeRL& d) {
     const bool normal = c.ide().tpCTe == TTipoCTe::tcNormal;
     const TModal modal = c.ide().modal;
@@ -207,6 +177,8 @@ bool TfrmDACTeRLRetratoA5::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTe
             return false;
         case Bloco::ReciboRodape:
             return normal && modal != TModal::mdAereo && d.PosCanhoto == dfe::TPosRecibo::prRodape;
+        default:
+            break;
     }
     return false;
 }
@@ -216,16 +188,10 @@ platform::report::PreparedReport TfrmDACTeRLRetratoA5::Preparar() {
     const TCTe& c = *fpCTe;
     Decisoes& dec = decisoes_;
     dec = Decisoes{};
-    platform::report::ReportDefinition& r = RLCTe.Layout;
-    r = platform::report::ReportDefinition{};
-    r.page.width = 210;
-    r.page.height = 148;
-    dfe::TDFeReportFortes::AjustarMargem(r, d);
+    dec.titulo = QStringLiteral("CT-e: ") + FormatarNumeroCTe(c.ide().nCT);
+    platform::report::ReportDefinition& r = NovoLayout(148, dec.titulo, false);
     // Drawn at scale 1 and scaled once laid out (see EscalarDACTe).
     const TDesenhoDACTe g = TDesenhoDACTe::ParaEscalar(fpEscala);
-    dec.titulo = QStringLiteral("CT-e: ") + FormatarNumeroCTe(c.ide().nCT);
-    RLCTe.Title = dec.titulo;
-    r.name = dec.titulo;
     dec.situacao = LerSituacaoDACTeA5(d, c);
 
     // Report start: the documents, then the modal heights.
@@ -255,33 +221,14 @@ platform::report::PreparedReport TfrmDACTeRLRetratoA5::Preparar() {
     dec.blocos.push_back(Bloco::Cabecalho);
     r.pageHeader = Cabecalho(g, d, c, dec.situacao);
 
-    auto linha = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DACTE"),
-                                                                   QStringList{"N"});
-    linha->AppendRow({1});
-    platform::report::ReportData dados;
-    dados.Add(linha);
-    dados.Add(cdsDocumentos);
+    platform::report::ReportData dados = DadosDoRelatorio();
     const auto anexar = [&](Bloco bloco, Band b, bool novaPagina = false) {
         dec.blocos.push_back(bloco);
-        DataBand db;
-        db.dataset = QStringLiteral("DACTE");
-        db.detail = std::move(b);
-        db.detail.startNewPage = novaPagina;
-        r.masters.push_back(std::move(db));
+        AnexarMestre(std::move(b), novaPagina);
     };
 
     Band partes = BlocoDadosDACTeA5(g, c);
-    // The watermark picture behind the parties.
-    const QString marca = d.MarcadAgua.trimmed();
-    if (!marca.isEmpty() && QFileInfo(marca).isFile()) {
-        const QImage imagem(marca);
-        if (!imagem.isNull()) {
-            Element img =
-                Element::Picture(g.U(150), g.U(4), g.U(W - 300), partes.height - g.U(8), imagem);
-            partes.elements.insert(partes.elements.begin(),
-                                   img.Named(QStringLiteral("marcaDaguaImagem")));
-        }
-    }
+    AdicionarMarcaDaguaImagem(partes, g);
     anexar(Bloco::DadosDACTe, std::move(partes));
     if (visivel(Bloco::DadosRedespachoExpedidor)) {
         anexar(Bloco::DadosRedespachoExpedidor, BlocoRedespachoExpedidorA5(g, c));
@@ -331,15 +278,8 @@ platform::report::PreparedReport TfrmDACTeRLRetratoA5::Preparar() {
     AnexarBanda(r.pageFooter, Rodape(g, d));
     r.pageFooter.printWhen = [](const BandContext& ctx) { return ctx.Page() == 1; };
 
-    EscalarDACTe(r, fpEscala);
-    // "FOLHA" shows the page count with two digits: a first run counts the pages.
-    dados.variables.insert(kFolhas, QStringLiteral("00"));
-    platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);
-    dados.variables.insert(kFolhas,
-                           QStringLiteral("%1").arg(paginas.PageCount(), 2, 10, QLatin1Char('0')));
-    paginas = platform::report::PrepareReport(r, dados);
-    fpTotalPages = paginas.PageCount();
-    return paginas;
+    // "FOLHA" shows the page count with two digits.
+    return Paginar(dados, kFolhas);
 }
 
 }  // namespace transport::cte

@@ -3,8 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "transport/cte/library/dacte/core/dacte_rl.h"
-#include "transport/cte/library/dacte/core/situacao_dacte.h"
+#include "transport/cte/library/dacte/core/leiaute_dacte.h"
 
 // The compact DACTE of one CT-e on an A5 page (210 x 148 mm): the receipt stub at the top or
 // at the foot (the air stub at the top), the header with the issuer, the identification, the
@@ -14,47 +13,17 @@
 
 namespace transport::cte {
 
-class TfrmDACTeRLRetratoA5 : public TfrmDACTeRL {
+// What the A5 preparation decided.
+struct TDecisoesDACTeRetratoA5 : TDecisoesDACTe {
+    std::vector<TBlocoDACTe> blocos;  // the blocks printed, in order
+};
+
+class TfrmDACTeRLRetratoA5 : public TfrmDACTeRLLeiaute<TDecisoesDACTeRetratoA5> {
 public:
     platform::report::PreparedReport Preparar() override;
 
-    // The bands of the layout in printing order.
-    enum class Bloco {
-        Recibo,
-        ReciboAereo,
-        Cabecalho,
-        DadosDACTe,
-        DadosRedespachoExpedidor,
-        DadosNotaFiscal,
-        Complemento,
-        ValorPrestacao,
-        Obs,
-        HeaderItens,
-        Itens,
-        ModDutoviario,
-        ModFerroviario,
-        ModAquaviario,
-        ModAereo,
-        ModRodLot104,
-        ReciboRodape,
-        Sistema
-    };
-    static QString NomeBloco(Bloco bloco);
     // Whether the block table shows the block for the document.
     static bool BlocoVisivel(Bloco bloco, const TCTe& cte, const TFxCTeDACTeRL& dacte);
-
-    // What the preparation decided, for whoever checks the layout.
-    struct Decisoes {
-        TSituacaoDACTe situacao;
-        std::vector<Bloco> blocos;  // the blocks printed, in order
-        double alturaModal = 0, alturaLotacao = 0;
-        QString titulo;
-        std::vector<std::pair<int, int>> paginasDocumentos;  // rows [first, count) a page
-    };
-    const Decisoes& Decidido() const { return decisoes_; }
-
-private:
-    Decisoes decisoes_;
 };
 
 }  // namespace transport::cte

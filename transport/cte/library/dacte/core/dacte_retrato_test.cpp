@@ -489,9 +489,10 @@ TEST_F(DACTeRetrato, NotesWatermarkPictureAndFooter) {
     PreparedReport r = Preparar();
     EXPECT_EQ(Texto(r, 0, "usoEmissor"), "PEDIDO: 123\n456");
     EXPECT_EQ(Texto(r, 0, "reservadoFisco"), "ICMS DIFERIDO\nREGIME: ESPECIAL\nART 1");
-    EXPECT_EQ(Item(r, 0, "marcaDaguaImagem"), nullptr);
-    EXPECT_EQ(Item(r, 0, "horaImpressao"), nullptr);
-    EXPECT_EQ(Item(r, 0, "sistema"), nullptr);
+    // No picture, print time or system text asked for.
+    for (const char* ausente : {"marcaDaguaImagem", "horaImpressao", "sistema"}) {
+        EXPECT_EQ(Item(r, 0, ausente), nullptr) << ausente;
+    }
 
     const QString marca = dir_.path() + "/marca.png";
     QImage img(30, 30, QImage::Format_RGB32);

@@ -1,6 +1,8 @@
 #include "transport/cte/library/dacte/core/dacte_rl.h"
 
+#include <QFileInfo>
 #include <QIODevice>
+#include <QImage>
 #include <QRegularExpression>
 
 #include "dfe/util/core/dfe_util.h"
@@ -17,6 +19,7 @@
 #include "transport/cte/library/dacte/core/inutilizacao_dacte.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/shared/component/core/formulario_transporte.h"
 
 namespace transport::cte {
 
@@ -71,13 +74,73 @@ QString TfrmDACTeRL::ResumoCanhoto() const {
            fpDACTe->FormatarValorUnitario(c.vPrest().vRec.ToDouble());
 }
 
+platform::report::ReportDefinition& TfrmDACTeRL::NovoLayout(double altura, const QString& titulo,
+                                                            bool margensDoFluxo) {
+    platform::report::ReportDefinition& r = RLCTe.Layout;
+    r = platform::report::ReportDefinition{};
+    r.page.width = 210;
+    r.page.height = altura;
+    if (margensDoFluxo && fpStream) {
+        r.page.marginLeft = r.page.marginTop = r.page.marginRight = r.page.marginBottom = 7;
+    } else {
+        dfe::TDFeReportFortes::AjustarMargem(r, *fpDACTe);
+    }
+    RLCTe.Title = titulo;
+    r.name = titulo;
+    return r;
+}
+
+platform::report::ReportData TfrmDACTeRL::DadosDoRelatorio() const {
+    auto linha = std::make_shared<platform::report::ReportDataset>(QStringLiteral("DACTE"),
+                                                                   QStringList{"N"});
+    linha->AppendRow({1});
+    platform::report::ReportData dados;
+    dados.Add(linha);
+    dados.Add(cdsDocumentos);
+    return dados;
+}
+
+void TfrmDACTeRL::AnexarMestre(platform::report::Band banda, bool novaPagina) {
+    platform::report::DataBand db;
+    db.dataset = QStringLiteral("DACTE");
+    db.detail = std::move(banda);
+    db.detail.startNewPage = novaPagina;
+    RLCTe.Layout.masters.push_back(std::move(db));
+}
+
+void TfrmDACTeRL::AdicionarMarcaDaguaImagem(platform::report::Band& partes,
+                                            const TDesenhoDACTe& g) const {
+    const QString marca = fpDACTe->MarcadAgua.trimmed();
+    if (marca.isEmpty() || !QFileInfo(marca).isFile())
+        return;
+    const QImage imagem(marca);
+    if (imagem.isNull())
+        return;
+    platform::report::Element img = platform::report::Element::Picture(
+        g.U(150), g.U(4), g.U(kLarguraDACTe - 300), partes.height - g.U(8), imagem);
+    partes.elements.insert(partes.elements.begin(), img.Named(QStringLiteral("marcaDaguaImagem")));
+}
+
+platform::report::PreparedReport TfrmDACTeRL::Paginar(platform::report::ReportData& dados,
+                                                      const QString& variavelFolhas) {
+    platform::report::ReportDefinition& r = RLCTe.Layout;
+    EscalarDACTe(r, fpEscala);
+    if (!variavelFolhas.isEmpty())
+        dados.variables.insert(variavelFolhas, QStringLiteral("00"));
+    platform::report::PreparedReport paginas = platform::report::PrepareReport(r, dados);
+    if (!variavelFolhas.isEmpty()) {
+        dados.variables.insert(
+            variavelFolhas, QStringLiteral("%1").arg(paginas.PageCount(), 2, 10, QLatin1Char('0')));
+        paginas = platform::report::PrepareReport(r, dados);
+    }
+    fpTotalPages = paginas.PageCount();
+    return paginas;
+}
+
 std::unique_ptr<TfrmDACTeRL> TfrmDACTeRL::Criar(const Fabrica& fabrica, TFxCTeDACTeRL& dacte,
                                                 TCTe* cte) {
-    std::unique_ptr<TfrmDACTeRL> form = fabrica();
-    form->fpCTe = cte;
-    form->fpDACTe = &dacte;
-    form->fpEscala = dfe::TDFeReportFortes::FatorEscala(dacte);
-    return form;
+    return componente::CriarFormulario(fabrica, &TfrmDACTeRL::fpCTe, cte, &TfrmDACTeRL::fpDACTe,
+                                       dacte);
 }
 
 void TfrmDACTeRL::InformacoesPDF(dfe::TRLPDFFilter& filtro, const TCTe& cte) {
@@ -94,13 +157,8 @@ void TfrmDACTeRL::Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
     if (aCTes.empty()) {
         return;
     }
-    std::vector<std::unique_ptr<TfrmDACTeRL>> forms;
-    std::vector<platform::report::PreparedReport> paginas;
-    paginas.reserve(aCTes.size());
-    for (TCTe* cte : aCTes) {
-        forms.push_back(Criar(fabrica, aDACTe, cte));
-        paginas.push_back(forms.back()->Preparar());
-    }
+    const auto [forms, paginas] = componente::PrepararTrabalho<TfrmDACTeRL>(
+        aCTes, [&](TCTe* cte) { return Criar(fabrica, aDACTe, cte); });
     std::vector<const platform::report::PreparedReport*> job;
     for (const auto& p : paginas) {
         job.push_back(&p);
@@ -117,11 +175,7 @@ void TfrmDACTeRL::Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
 void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe& aCTe,
                             const QString& aFile) {
     std::unique_ptr<TfrmDACTeRL> form = Criar(fabrica, aDACTe, &aCTe);
-    dfe::TDFeReportFortes::AjustarReport(form->RLCTe, aDACTe);
-    dfe::TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, aDACTe, aFile);
-    InformacoesPDF(form->RLPDFFilter1, aCTe);
-    const platform::report::PreparedReport paginas = form->Preparar();
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1);
+    componente::GravarPDFDoFormulario(*form, form->RLCTe, aDACTe, aFile, aCTe);
 }
 
 void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe& aCTe,
@@ -131,13 +185,7 @@ void TfrmDACTeRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, TCTe&
     dfe::TDFeReportFortes::AjustarReport(form->RLCTe, aDACTe);
     dfe::TDFeReportFortes::AjustarFiltroStream(form->RLPDFFilter1, aDACTe);
     InformacoesPDF(form->RLPDFFilter1, aCTe);
-    const platform::report::PreparedReport paginas = form->Preparar();
-    QByteArray bytes;
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1, bytes);
-    if (aStream.write(bytes) != bytes.size()) {
-        throw EFxCTeException(QStringLiteral("Erro ao gravar o PDF no fluxo: ") +
-                              aStream.errorString());
-    }
+    GravarPDFNoFluxo(form->Preparar(), form->RLPDFFilter1, aStream);
 }
 
 // ---- component ----

@@ -8,8 +8,11 @@
 
 #include "dfe/report/core/dfe_report_fortes.h"
 #include "platform/report/report_dataset.h"
+#include "platform/report/report_definition.h"
+#include "platform/report/report_engine.h"
 #include "transport/cte/library/core/dacte_class.h"
 #include "transport/cte/library/dacte/core/folhas_dacte.h"
+#include "transport/shared/component/core/formulario_transporte.h"
 
 class QIODevice;
 
@@ -21,6 +24,7 @@ class QIODevice;
 namespace transport::cte {
 
 class TCTe;
+class TDesenhoDACTe;
 class TFxCTeDACTeRL;
 
 // The layouts the component chooses from.
@@ -29,25 +33,18 @@ QString NomeLeiauteDACTe(TLeiauteDACTe leiaute);
 
 // The base form of the DACTE layouts: one document laid out as one report with its PDF filter
 // and the transported-documents dataset (two documents a row).
-class TfrmDACTeRL {
+class TfrmDACTeRL : public componente::TFormularioTransporte {
 public:
     TfrmDACTeRL();
-    virtual ~TfrmDACTeRL();
-    TfrmDACTeRL(const TfrmDACTeRL&) = delete;
-    TfrmDACTeRL& operator=(const TfrmDACTeRL&) = delete;
+    ~TfrmDACTeRL() override;
 
     dfe::TRLReport RLCTe;
-    dfe::TRLPDFFilter RLPDFFilter1;
     TCTe* fpCTe = nullptr;             // not owned
     TFxCTeDACTeRL* fpDACTe = nullptr;  // not owned
     int fpTotalPages = 0;
-    double fpEscala = 1;  // layout units scaled by the scaling rule
     // Written to a stream: the layout keeps its own margins of 7 mm.
     bool fpStream = false;
     std::shared_ptr<platform::report::ReportDataset> cdsDocumentos;
-
-    // Lays the document out (the layout's own part).
-    virtual platform::report::PreparedReport Preparar() = 0;
 
     // "EMIT: ... - EMISSÃO: ... -  TOMADOR: ... - VALOR A RECEBER: R$ ...".
     QString ResumoCanhoto() const;
@@ -69,6 +66,22 @@ public:
 protected:
     // Millimetres of layout units under the scaling rule.
     double U(double unidades) const { return dfe::Mm(unidades * fpEscala); }
+
+    // The steps the layouts' preparation shares.
+    // The layout emptied for a page 210 mm wide and altura high, with the frame's margins (7 mm
+    // each when written to a stream and margensDoFluxo), named and captioned titulo.
+    platform::report::ReportDefinition& NovoLayout(double altura, const QString& titulo,
+                                                   bool margensDoFluxo);
+    // The one-row dataset "DACTE" the body blocks print on, and the documents dataset.
+    platform::report::ReportData DadosDoRelatorio() const;
+    // A body block printed once on the "DACTE" row; on a new page when novaPagina.
+    void AnexarMestre(platform::report::Band banda, bool novaPagina);
+    // The watermark picture (MarcadAgua, when it names a picture file) behind the parties block.
+    void AdicionarMarcaDaguaImagem(platform::report::Band& partes, const TDesenhoDACTe& g) const;
+    // The layout scaled and laid out; with variavelFolhas, a first run counts the pages that the
+    // variable then shows with two digits. The page count is kept in fpTotalPages.
+    platform::report::PreparedReport Paginar(platform::report::ReportData& dados,
+                                             const QString& variavelFolhas = QString());
 
 private:
     static std::unique_ptr<TfrmDACTeRL> Criar(const Fabrica& fabrica, TFxCTeDACTeRL& dacte,

@@ -13,6 +13,15 @@
 
 namespace transport::cte {
 
+// The report engine's names the DACTE layouts draw with.
+using platform::report::Band;
+using platform::report::BandContext;
+using platform::report::DataBand;
+using platform::report::Element;
+using platform::report::HAlign;
+using platform::report::TextStyle;
+using platform::report::VAlign;
+
 // The printable width of the A4 layout in layout units.
 inline constexpr double kLarguraDACTe = 741;
 

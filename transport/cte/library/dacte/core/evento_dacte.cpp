@@ -15,12 +15,6 @@
 namespace transport::cte {
 namespace {
 
-using platform::report::Band;
-using platform::report::DataBand;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::TextStyle;
-using platform::report::VAlign;
 using E = dfe::TFxTipoEvento;
 
 // The titles of the event types the sheet knows; any other keeps the design texts.
@@ -467,18 +461,9 @@ platform::report::PreparedReport TfrmCTeDAEventoRLRetrato::Preparar() {
     }
 
     // Footer.
-    Band& rodape = r.pageFooter;
-    rodape.height = g.U(16);
-    rodape.Add(g.Linha(0, 1, largura, 1).Named(QStringLiteral("rlb_10_Sistema")));
-    rodape.Add(g.Texto(0, 3, largura / 2, 11,
-                       QStringLiteral("DATA E HORA DA IMPRESSÃO: ") +
-                           FormatarDataHoraDACTe(dacte.MomentoImpressao()),
-                       TDesenhoDACTe::Fonte(7))
-                   .Named(QStringLiteral("horaImpressao")));
-    rodape.Add(g.Texto(largura / 2, 3, largura / 2, 11,
-                       dacte.Sistema + QStringLiteral(" - ") + dacte.Usuario,
-                       TDesenhoDACTe::Fonte(7, false, HAlign::Right))
-                   .Named(QStringLiteral("sistema")));
+    DesenharRodapeFolha(r.pageFooter, g, largura, {16, 1, "rlb_10_Sistema", 3, 11},
+                        dacte.MomentoImpressao(),
+                        dacte.Sistema + QStringLiteral(" - ") + dacte.Usuario);
     EscalarDACTe(r, fpEscala);
     return platform::report::PrepareReport(r, dados);
 }

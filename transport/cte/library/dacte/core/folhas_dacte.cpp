@@ -4,9 +4,11 @@
 
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/dacte/core/dacte_rl.h"
+#include "transport/cte/library/dacte/core/desenho_dacte.h"
 #include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/shared/component/core/formulario_transporte.h"
 
 namespace transport::cte {
 namespace {
@@ -23,11 +25,7 @@ void Informacoes(dfe::TRLPDFFilter& filtro, const TCTe* cte, const QString& inic
 template <class Form>
 std::unique_ptr<Form> Criar(const std::function<std::unique_ptr<Form>()>& fabrica,
                             TFxCTeDACTeRL& dacte, TCTe* cte) {
-    std::unique_ptr<Form> form = fabrica();
-    form->fpDACTe = &dacte;
-    form->fpCTe = cte;
-    form->fpEscala = dfe::TDFeReportFortes::FatorEscala(dacte);
-    return form;
+    return componente::CriarFormulario(fabrica, &Form::fpCTe, cte, &Form::fpDACTe, dacte);
 }
 
 void Saida(TFxCTeDACTeRL& d, const platform::report::PreparedReport& paginas,
@@ -44,7 +42,55 @@ void MargensDoLeiaute(platform::report::PageSetup& page) {
     page.marginLeft = page.marginTop = page.marginRight = page.marginBottom = 7;
 }
 
+// A sheet laid out with the frame's settings and margins and printed (its preview captioned
+// titulo).
+template <class Form>
+void ImprimirFolha(Form& form, dfe::TRLReport& relatorio, TFxCTeDACTeRL& d, const QString& titulo) {
+    dfe::TDFeReportFortes::AjustarReport(relatorio, d);
+    dfe::TDFeReportFortes::AjustarMargem(relatorio, d);
+    const platform::report::PreparedReport paginas = form.Preparar();
+    Saida(d, paginas, relatorio, form.RLPDFFilter1, titulo);
+}
+
+// A sheet's PDF file, its title begun by inicioTitulo when the sheet has a document.
+template <class Form>
+void GravarFolhaPDF(Form& form, dfe::TRLReport& relatorio, TFxCTeDACTeRL& d, const QString& arquivo,
+                    const QString& inicioTitulo) {
+    dfe::TDFeReportFortes::AjustarReport(relatorio, d);
+    dfe::TDFeReportFortes::AjustarMargem(relatorio, d);
+    dfe::TDFeReportFortes::AjustarFiltroPDF(form.RLPDFFilter1, d, arquivo);
+    Informacoes(form.RLPDFFilter1, form.fpCTe, inicioTitulo);
+    const platform::report::PreparedReport paginas = form.Preparar();
+    dfe::TDFeReportFortes::GravarPDF({&paginas}, form.RLPDFFilter1);
+}
+
 }  // namespace
+
+void DesenharRodapeFolha(platform::report::Band& rodape, const TDesenhoDACTe& g, double largura,
+                         const TRodapeFolha& medidas, const QDateTime& momento,
+                         const QString& sistema) {
+    rodape.height = g.U(medidas.altura);
+    rodape.Add(g.Linha(0, medidas.linha, largura, medidas.linha)
+                   .Named(QString::fromLatin1(medidas.nomeLinha)));
+    rodape.Add(
+        g.Texto(0, medidas.topoTextos, largura / 2, medidas.alturaTextos,
+                QStringLiteral("DATA E HORA DA IMPRESSÃO: ") + FormatarDataHoraDACTe(momento),
+                TDesenhoDACTe::Fonte(7))
+            .Named(QStringLiteral("horaImpressao")));
+    rodape.Add(g.Texto(largura / 2, medidas.topoTextos, largura / 2, medidas.alturaTextos, sistema,
+                       TDesenhoDACTe::Fonte(7, false, platform::report::HAlign::Right))
+                   .Named(QStringLiteral("sistema")));
+}
+
+void GravarPDFNoFluxo(const platform::report::PreparedReport& paginas, dfe::TRLPDFFilter& filtro,
+                      QIODevice& stream) {
+    QByteArray bytes;
+    dfe::TDFeReportFortes::GravarPDF({&paginas}, filtro, bytes);
+    if (stream.write(bytes) != bytes.size()) {
+        throw EFxCTeException(QStringLiteral("Erro ao gravar o PDF no fluxo: ") +
+                              stream.errorString());
+    }
+}
 
 TfrmCTeDAEventoRL::TfrmCTeDAEventoRL() : cdsDocumentos(NovoDatasetDocumentos()) {
     MargensDoLeiaute(RLCTeEvento.Layout.page);
@@ -61,10 +107,7 @@ void TfrmCTeDAEventoRL::Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
                                  TInfEventoCollectionItem& aEvento, TCTe* aCTe) {
     auto form = Criar(fabrica, aDACTe, aCTe);
     form->fpEventoCTe = &aEvento;
-    dfe::TDFeReportFortes::AjustarReport(form->RLCTeEvento, aDACTe);
-    dfe::TDFeReportFortes::AjustarMargem(form->RLCTeEvento, aDACTe);
-    const platform::report::PreparedReport paginas = form->Preparar();
-    Saida(aDACTe, paginas, form->RLCTeEvento, form->RLPDFFilter1, QStringLiteral("Evento"));
+    ImprimirFolha(*form, form->RLCTeEvento, aDACTe, QStringLiteral("Evento"));
 }
 
 void TfrmCTeDAEventoRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
@@ -72,12 +115,8 @@ void TfrmCTeDAEventoRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
                                   const QString& aFile) {
     auto form = Criar(fabrica, aDACTe, aCTe);
     form->fpEventoCTe = &aEvento;
-    dfe::TDFeReportFortes::AjustarReport(form->RLCTeEvento, aDACTe);
-    dfe::TDFeReportFortes::AjustarMargem(form->RLCTeEvento, aDACTe);
-    dfe::TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, aDACTe, aFile);
-    Informacoes(form->RLPDFFilter1, aCTe, QStringLiteral("DACTE - Conhecimento nº "));
-    const platform::report::PreparedReport paginas = form->Preparar();
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1);
+    GravarFolhaPDF(*form, form->RLCTeEvento, aDACTe, aFile,
+                   QStringLiteral("DACTE - Conhecimento nº "));
 }
 
 void TfrmCTeDAEventoRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
@@ -89,24 +128,14 @@ void TfrmCTeDAEventoRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe,
     dfe::TDFeReportFortes::AjustarReport(form->RLCTeEvento, aDACTe);
     dfe::TDFeReportFortes::AjustarFiltroStream(form->RLPDFFilter1, aDACTe);
     Informacoes(form->RLPDFFilter1, aCTe, QStringLiteral("Evento - Conhecimento nº "));
-    const platform::report::PreparedReport paginas = form->Preparar();
-    QByteArray bytes;
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1, bytes);
-    if (aStream.write(bytes) != bytes.size()) {
-        throw EFxCTeException(QStringLiteral("Erro ao gravar o PDF no fluxo: ") +
-                              aStream.errorString());
-    }
+    GravarPDFNoFluxo(form->Preparar(), form->RLPDFFilter1, aStream);
 }
 
 void TfrmCTeDAInutRL::Imprimir(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, dfe::TinutDFe& aInut,
                                TCTe* aCTe) {
     auto form = Criar(fabrica, aDACTe, aCTe);
     form->fpInutCTe = &aInut;
-    dfe::TDFeReportFortes::AjustarReport(form->RLInutilizacao, aDACTe);
-    dfe::TDFeReportFortes::AjustarMargem(form->RLInutilizacao, aDACTe);
-    const platform::report::PreparedReport paginas = form->Preparar();
-    Saida(aDACTe, paginas, form->RLInutilizacao, form->RLPDFFilter1,
-          QStringLiteral("Inutilização"));
+    ImprimirFolha(*form, form->RLInutilizacao, aDACTe, QStringLiteral("Inutilização"));
 }
 
 void TfrmCTeDAInutRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, dfe::TinutDFe& aInut,
@@ -114,12 +143,8 @@ void TfrmCTeDAInutRL::SalvarPDF(const Fabrica& fabrica, TFxCTeDACTeRL& aDACTe, d
     auto form = Criar(fabrica, aDACTe, aCTe);
     form->fpInutCTe = &aInut;
     form->fpRetangulosPDF = true;
-    dfe::TDFeReportFortes::AjustarReport(form->RLInutilizacao, aDACTe);
-    dfe::TDFeReportFortes::AjustarMargem(form->RLInutilizacao, aDACTe);
-    dfe::TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, aDACTe, aFile);
-    Informacoes(form->RLPDFFilter1, aCTe, QStringLiteral("Inutilização - Conhecimento nº "));
-    const platform::report::PreparedReport paginas = form->Preparar();
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1);
+    GravarFolhaPDF(*form, form->RLInutilizacao, aDACTe, aFile,
+                   QStringLiteral("Inutilização - Conhecimento nº "));
 }
 
 }  // namespace transport::cte

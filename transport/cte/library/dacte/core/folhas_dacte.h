@@ -21,8 +21,27 @@ class TinutDFe;
 namespace transport::cte {
 
 class TCTe;
+class TDesenhoDACTe;
 class TFxCTeDACTeRL;
 class TInfEventoCollectionItem;
+
+// Where a sheet's footer draws: the band's height, the rule's top and name, and the top and
+// height of the two texts (the print time on the left half, the system text on the right one).
+struct TRodapeFolha {
+    double altura;
+    double linha;
+    const char* nomeLinha;
+    double topoTextos;
+    double alturaTextos;
+};
+void DesenharRodapeFolha(platform::report::Band& rodape, const TDesenhoDACTe& g, double largura,
+                         const TRodapeFolha& medidas, const QDateTime& momento,
+                         const QString& sistema);
+
+// The PDF of prepared pages written to a stream; a short write raises "Erro ao gravar o PDF no
+// fluxo: " with the stream's error.
+void GravarPDFNoFluxo(const platform::report::PreparedReport& paginas, dfe::TRLPDFFilter& filtro,
+                      QIODevice& stream);
 
 class TfrmCTeDAEventoRL {
 public:

@@ -5,9 +5,6 @@
 
 namespace transport::cte {
 
-using platform::report::Element;
-using platform::report::HAlign;
-
 void AdicionarLogoExpandido(platform::report::Band& b, const TDesenhoDACTe& g, dfe::TRLImage& logo,
                             const TFxCTeDACTeRL& d, double largura, double altura) {
     logo.Top = 3;

@@ -11,11 +11,6 @@
 namespace transport::cte {
 namespace {
 
-using platform::report::Band;
-using platform::report::Element;
-using platform::report::HAlign;
-using platform::report::TextStyle;
-
 QString Ambiente(dfe::TFxTipoAmbiente tpAmb) {
     return tpAmb == dfe::TFxTipoAmbiente::taProducao
                ? QStringLiteral("PRODUÇÃO")
@@ -125,17 +120,8 @@ platform::report::PreparedReport TfrmCTeDAInutRLRetrato::Preparar() {
     r.masters.push_back(std::move(mestre));
 
     // Footer: a rule, the print time and the system text.
-    Band& rodape = r.pageFooter;
-    rodape.height = g.U(24);
-    rodape.Add(g.Linha(0, 2, largura, 2).Named(QStringLiteral("rlb_07_Rodape")));
-    rodape.Add(g.Texto(0, 6, largura / 2, 14,
-                       QStringLiteral("DATA E HORA DA IMPRESSÃO: ") +
-                           FormatarDataHoraDACTe(d.MomentoImpressao()),
-                       TDesenhoDACTe::Fonte(7))
-                   .Named(QStringLiteral("horaImpressao")));
-    rodape.Add(g.Texto(largura / 2, 6, largura / 2, 14, TextoSistema(d.Sistema, d.Usuario),
-                       TDesenhoDACTe::Fonte(7, false, HAlign::Right))
-                   .Named(QStringLiteral("sistema")));
+    DesenharRodapeFolha(r.pageFooter, g, largura, {24, 2, "rlb_07_Rodape", 6, 14},
+                        d.MomentoImpressao(), TextoSistema(d.Sistema, d.Usuario));
 
     EscalarDACTe(r, fpEscala);
     platform::report::ReportData dados;

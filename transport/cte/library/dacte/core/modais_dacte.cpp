@@ -11,7 +11,6 @@ namespace transport::cte {
 namespace {
 
 using platform::base::Currency;
-using platform::report::HAlign;
 constexpr double W = kLarguraDACTe;
 
 QString Data(platform::base::TDateTime d) {
@@ -63,23 +62,12 @@ Band BlocoModalRodoviario(const TDesenhoDACTe& g, const TCTe& c) {
         const QString taf = dono ? prop.TAF : os.TAF;
         const QString registro = dono ? prop.NroRegEstadual : os.NroRegEstadual;
         const QString documento = dono ? prop.CNPJCPF : c.Emit().CNPJ;
-        const struct {
-            double x, w;
-            const char* titulo;
-            const char* nome;
-            QString valor;
-        } caixas[] = {{0, 148, "TERMO AUTORIZAÇÃO DE FRETAMENTO", "TAF", taf},
-                      {148, 148, "Nº DE REGISTRO ESTADUAL", "NroRegEstadual", registro},
-                      {296, 148, "PLACA DO VEÍCULO", "placa", os.veic().placa},
-                      {444, 148, "RENAVAM DO VEÍCULO", "RENAVAM", os.veic().RENAVAM},
-                      {592, 149, "CNPJ/CPF", "CNPJCPF", documento}};
-        for (const auto& cx : caixas) {
-            g.Campo(b, cx.x, 12, cx.w, 32, QString::fromUtf8(cx.titulo), cx.valor,
-                    QString::fromLatin1(cx.nome));
-            if (cx.x > 0) {
-                b.Add(g.Linha(cx.x, 12, cx.x, altura));
-            }
-        }
+        DesenharCaixasDACTe(b, g, 12, 32, altura,
+                            {{0, 148, "TERMO AUTORIZAÇÃO DE FRETAMENTO", "TAF", taf},
+                             {148, 148, "Nº DE REGISTRO ESTADUAL", "NroRegEstadual", registro},
+                             {296, 148, "PLACA DO VEÍCULO", "placa", os.veic().placa},
+                             {444, 148, "RENAVAM DO VEÍCULO", "RENAVAM", os.veic().RENAVAM},
+                             {592, 149, "CNPJ/CPF", "CNPJCPF", documento}});
         return b;
     }
     g.Campo(b, 0, 12, 120, 32, QStringLiteral("RNTRC DA EMPRESA"), rodo.RNTRC,
@@ -246,23 +234,12 @@ Band BlocoModalAquaviario(const TDesenhoDACTe& g, const TCTe& c) {
             balsas.join('/'), QStringLiteral("balsas"));
     b.Add(g.Linha(W / 2, 38, W / 2, 64));
     b.Add(g.Linha(0, 64, W, 64));
-    const struct {
-        double x, w;
-        const char* titulo;
-        const char* nome;
-        QString valor;
-    } caixas[] = {{0, 200, "IDENTIFICAÇÃO DOS CONTEINERS", "conteiners", QString()},
-                  {200, 140, "VR DA B. DE CALC. AFRMM", "vPrest", Sistema(a.vPrest)},
-                  {340, 130, "VLR DO AFRMM", "vAFRMM", Sistema(a.vAFRMM)},
-                  {470, 150, "TIPO DE NAVEGAÇÃO", "tpNav", navegacao},
-                  {620, 121, "DIREÇÃO", "direc", direcao}};
-    for (const auto& cx : caixas) {
-        g.Campo(b, cx.x, 64, cx.w, 28, QString::fromUtf8(cx.titulo), cx.valor,
-                QString::fromLatin1(cx.nome));
-        if (cx.x > 0) {
-            b.Add(g.Linha(cx.x, 64, cx.x, altura));
-        }
-    }
+    DesenharCaixasDACTe(b, g, 64, 28, altura,
+                        {{0, 200, "IDENTIFICAÇÃO DOS CONTEINERS", "conteiners", QString()},
+                         {200, 140, "VR DA B. DE CALC. AFRMM", "vPrest", Sistema(a.vPrest)},
+                         {340, 130, "VLR DO AFRMM", "vAFRMM", Sistema(a.vAFRMM)},
+                         {470, 150, "TIPO DE NAVEGAÇÃO", "tpNav", navegacao},
+                         {620, 121, "DIREÇÃO", "direc", direcao}});
     return b;
 }
 

@@ -14,6 +14,7 @@
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
 #include "transport/testing/certificados_transporte_teste.h"
+#include "transport/testing/componente_lista_teste.h"
 
 namespace transport::mdfe::teste {
 
@@ -55,15 +56,10 @@ class ComponenteMDFe : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        TConfiguracoesMDFe& c = mdfe_.Configuracoes();
-        c.WebServices().Params = QString::fromLatin1(kServicosTeste).split('\n');
-        c.WebServices().SetUF(QStringLiteral("SP"));
-        c.WebServices().Ambiente = dfe::TFxTipoAmbiente::taHomologacao;
-        c.Arquivos().SetPathSchemas(bo_caminhos::DFE_SCHEMAS_DIR() + "/MDFE/3.0");
-        c.Arquivos().Salvar = false;
-        c.Arquivos().PathMDFe = dir_.path();
-        mdfe_.SSL().SetSSLCryptLib(dfe::TSSLCryptLib::cryOpenSSL);
-        mdfe_.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
+        transport::teste::ConfigurarComponenteLista(
+            mdfe_, QString::fromLatin1(kServicosTeste).split('\n'),
+            dfe::TFxTipoAmbiente::taHomologacao, bo_caminhos::DFE_SCHEMAS_DIR() + "/MDFE/3.0");
+        mdfe_.Configuracoes().Arquivos().PathMDFe = dir_.path();
         mdfe_.SSL().Confianca().SetPastaAdicional(transport::teste::FabricaTransporte().Pasta());
         Certificado(transport::teste::CertificadoCNPJTransporte());
     }

@@ -5,6 +5,7 @@
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/damdfe/core/textos_damdfe.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/shared/component/core/formulario_transporte.h"
 
 namespace transport::mdfe {
 
@@ -104,11 +105,8 @@ TfrlDAMDFeRL::~TfrlDAMDFeRL() = default;
 
 std::unique_ptr<TfrlDAMDFeRL> TfrlDAMDFeRL::Criar(const Fabrica& fabrica, TFxMDFeDAMDFeRL& damdfe,
                                                   TMDFe* mdfe) {
-    std::unique_ptr<TfrlDAMDFeRL> form = fabrica();
-    form->fpMDFe = mdfe;
-    form->fpDAMDFe = &damdfe;
-    form->fpEscala = dfe::TDFeReportFortes::FatorEscala(damdfe);
-    return form;
+    return componente::CriarFormulario(fabrica, &TfrlDAMDFeRL::fpMDFe, mdfe,
+                                       &TfrlDAMDFeRL::fpDAMDFe, damdfe);
 }
 
 void TfrlDAMDFeRL::InformacoesPDF(dfe::TRLPDFFilter& filtro, const TMDFe& mdfe) {
@@ -124,13 +122,8 @@ void TfrlDAMDFeRL::Imprimir(const Fabrica& fabrica, TFxMDFeDAMDFeRL& aDAMDFe,
                             const std::vector<TMDFe*>& aMDFes) {
     if (aMDFes.empty())
         return;
-    std::vector<std::unique_ptr<TfrlDAMDFeRL>> forms;
-    std::vector<platform::report::PreparedReport> paginas;
-    paginas.reserve(aMDFes.size());
-    for (TMDFe* m : aMDFes) {
-        forms.push_back(Criar(fabrica, aDAMDFe, m));
-        paginas.push_back(forms.back()->Preparar());
-    }
+    const auto [forms, paginas] = componente::PrepararTrabalho<TfrlDAMDFeRL>(
+        aMDFes, [&](TMDFe* m) { return Criar(fabrica, aDAMDFe, m); });
     forms.front()->RLMDFe.PrintDialog = aDAMDFe.PrintDialog;
     dfe::TDFeReportFortes::ImprimirTrabalho(paginas, forms.front()->RLMDFe,
                                             &forms.back()->RLPDFFilter1, aDAMDFe,
@@ -140,11 +133,7 @@ void TfrlDAMDFeRL::Imprimir(const Fabrica& fabrica, TFxMDFeDAMDFeRL& aDAMDFe,
 void TfrlDAMDFeRL::SalvarPDF(const Fabrica& fabrica, TFxMDFeDAMDFeRL& aDAMDFe, TMDFe& aMDFe,
                              const QString& aFile) {
     std::unique_ptr<TfrlDAMDFeRL> form = Criar(fabrica, aDAMDFe, &aMDFe);
-    dfe::TDFeReportFortes::AjustarReport(form->RLMDFe, aDAMDFe);
-    dfe::TDFeReportFortes::AjustarFiltroPDF(form->RLPDFFilter1, aDAMDFe, aFile);
-    InformacoesPDF(form->RLPDFFilter1, aMDFe);
-    const platform::report::PreparedReport paginas = form->Preparar();
-    dfe::TDFeReportFortes::GravarPDF({&paginas}, form->RLPDFFilter1);
+    componente::GravarPDFDoFormulario(*form, form->RLMDFe, aDAMDFe, aFile, aMDFe);
 }
 
 // ---- portrait layout ----

@@ -9,6 +9,7 @@
 #include "dfe/report/core/dfe_report_fortes.h"
 #include "platform/report/prepared_report.h"
 #include "transport/mdfe/library/core/damdfe_class.h"
+#include "transport/shared/component/core/formulario_transporte.h"
 
 // The DAMDFE print component on the report engine, the base form of its layout (several
 // manifests in one job, each numbering its own pages, or one manifest as PDF) and the A4
@@ -19,21 +20,14 @@ namespace transport::mdfe {
 class TFxMDFeDAMDFeRL;
 class TMDFe;
 
-class TfrlDAMDFeRL {
+class TfrlDAMDFeRL : public componente::TFormularioTransporte {
 public:
     TfrlDAMDFeRL();
-    virtual ~TfrlDAMDFeRL();
-    TfrlDAMDFeRL(const TfrlDAMDFeRL&) = delete;
-    TfrlDAMDFeRL& operator=(const TfrlDAMDFeRL&) = delete;
+    ~TfrlDAMDFeRL() override;
 
     dfe::TRLReport RLMDFe;
-    dfe::TRLPDFFilter RLPDFFilter1;
     TMDFe* fpMDFe = nullptr;              // not owned
     TFxMDFeDAMDFeRL* fpDAMDFe = nullptr;  // not owned
-    double fpEscala = 1;  // the layout's scale (NovaEscala over 96 when AlterarEscalaPadrao)
-
-    // Lays the manifest out (the layout's own part).
-    virtual platform::report::PreparedReport Preparar() = 0;
 
     using Fabrica = std::function<std::unique_ptr<TfrlDAMDFeRL>()>;
     // The manifests as one job (preview captioned "DAMDFe" when MostraPreview is on); nothing

@@ -175,8 +175,12 @@ QStringList Nomes(const platform::report::PreparedReport& r, int pagina) {
 TEST_F(DAMDFeRLTest, TheLogoAndTheQRCodeFollowTheirSettings) {
     TManifesto& m = Assinado(5);
     dfe::testing::SaidaGravada saida;
-    damdfe_.ImprimirDAMDFe();
-    QStringList n = Nomes(saida.trabalhos.back().relatorios.at(0), 0);
+    // Printed anew, the names of page 1's objects.
+    const auto impresso = [&](TMDFe* mdfe) {
+        damdfe_.ImprimirDAMDFe(mdfe);
+        return Nomes(saida.trabalhos.back().relatorios.at(0), 0);
+    };
+    QStringList n = impresso(nullptr);
     EXPECT_TRUE(n.contains("qrcode"));
     EXPECT_FALSE(n.contains("logo"));
     EXPECT_TRUE(n.contains("emitente"));
@@ -189,14 +193,12 @@ TEST_F(DAMDFeRLTest, TheLogoAndTheQRCodeFollowTheirSettings) {
     const QString arquivo = dir_.path() + "/logo.png";
     ASSERT_TRUE(logo.save(arquivo));
     damdfe_.Logo = arquivo;
-    damdfe_.ImprimirDAMDFe(&m.MDFe());
-    n = Nomes(saida.trabalhos.back().relatorios.at(0), 0);
+    n = impresso(&m.MDFe());
     EXPECT_FALSE(n.contains("qrcode"));
     EXPECT_TRUE(n.contains("logo"));
     EXPECT_TRUE(n.contains("emitente"));
     damdfe_.ExpandeLogoMarca = true;
-    damdfe_.ImprimirDAMDFe(&m.MDFe());
-    n = Nomes(saida.trabalhos.back().relatorios.at(0), 0);
+    n = impresso(&m.MDFe());
     EXPECT_TRUE(n.contains("logo"));
     EXPECT_FALSE(n.contains("emitente"));
     EXPECT_FALSE(n.contains("emitente.0"));
