@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dfe/dfe/core/lista_documentos.h"
+#include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/conversions/core/servicos_cte.h"
 #include "transport/cte/library/core/configuracoes_cte.h"
 #include "transport/cte/library/model/core/cte.h"
@@ -23,7 +24,6 @@ class QIODevice;
 
 namespace transport::cte {
 
-class EFxCTeException;
 class TFxCTe;
 class TConhecimentos;
 class Conhecimento;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dfe/dfe/core/lista_documentos.h"
+#include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/core/configuracoes_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
@@ -22,7 +23,6 @@ class QIODevice;
 
 namespace transport::mdfe {
 
-class EFxMDFeException;
 class TFxMDFe;
 class TManifestos;
 class TManifesto;
