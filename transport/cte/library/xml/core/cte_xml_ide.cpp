@@ -12,10 +12,6 @@ using T = TFxTipoCampo;
 
 namespace {
 
-QVariant Data(TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
 // The schedule times are written hh:nn:ss whatever the process's format settings.
 QString Hora(TDateTime valor) {
     return platform::base::TDateTimeToDateTime(valor).time().toString(QStringLiteral("HH:mm:ss"));
@@ -345,10 +341,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_fluxo() {
         Anexar(n, std::move(pass));
     }
     ConferirOcorrencias(f.pass().Count(), 990, "#065", "pass");
-    Anexar(n, AddNode(T::tcStr, "#067", "xDest", 1, 60, 0, f.xDest,
-                      QStringLiteral("Sigla ou código interno do Destino")));
-    Anexar(n, AddNode(T::tcStr, "#068", "xRota", 1, 10, 0, f.xRota,
-                      QStringLiteral("Código da Rota de Entrega")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcStr, "#067", "xDest", 1, 60, 0, f.xDest, "Sigla ou código interno do Destino"},
+         {T::tcStr, "#068", "xRota", 1, 10, 0, f.xRota, "Código da Rota de Entrega"}});
     return no;
 }
 
@@ -372,20 +368,21 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Entrega() {
         case TTipoDataPeriodo::tdAteData:
         case TTipoDataPeriodo::tdApartirData: {
             TFxXmlNode* g = grupo("comData");
-            Anexar(g, AddNode(T::tcStr, "#073", "tpPer", 1, 1, 1,
-                              TipoDataPeriodoToStr(e.comData().tpPer), descPer));
-            Anexar(g, AddNode(T::tcDat, "#074", "dProg", 10, 10, 1, Data(e.comData().dProg),
-                              QStringLiteral("Data programada")));
+            AnexarCampos(*this, g,
+                         {{T::tcStr, "#073", "tpPer", 1, 1, 1,
+                           TipoDataPeriodoToStr(e.comData().tpPer), descPer},
+                          {T::tcDat, "#074", "dProg", 10, 10, 1, Data(e.comData().dProg),
+                           "Data programada"}});
             break;
         }
         case TTipoDataPeriodo::tdNoPeriodo: {
             TFxXmlNode* g = grupo("noPeriodo");
-            Anexar(g, AddNode(T::tcStr, "#076", "tpPer", 1, 1, 1,
-                              TipoDataPeriodoToStr(e.noPeriodo().tpPer), descPer));
-            Anexar(g, AddNode(T::tcDat, "#077", "dIni", 10, 10, 1, Data(e.noPeriodo().dIni),
-                              QStringLiteral("Data inicial")));
-            Anexar(g, AddNode(T::tcDat, "#078", "dFim", 10, 10, 1, Data(e.noPeriodo().dFim),
-                              QStringLiteral("Data final")));
+            AnexarCampos(
+                *this, g,
+                {{T::tcStr, "#076", "tpPer", 1, 1, 1, TipoDataPeriodoToStr(e.noPeriodo().tpPer),
+                  descPer},
+                 {T::tcDat, "#077", "dIni", 10, 10, 1, Data(e.noPeriodo().dIni), "Data inicial"},
+                 {T::tcDat, "#078", "dFim", 10, 10, 1, Data(e.noPeriodo().dFim), "Data final"}});
             break;
         }
         case TTipoDataPeriodo::tdNaoInformado:
@@ -402,20 +399,21 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Entrega() {
         case TTipoHorarioIntervalo::thAteHorario:
         case TTipoHorarioIntervalo::thApartirHorario: {
             TFxXmlNode* g = grupo("comHora");
-            Anexar(g, AddNode(T::tcStr, "#082", "tpHor", 1, 1, 1,
-                              TipoHorarioIntervaloToStr(e.comHora().tpHor), descHor));
-            Anexar(g, AddNode(T::tcStr, "#083", "hProg", 8, 8, 1, Hora(e.comHora().hProg),
-                              QStringLiteral("Hora programada")));
+            AnexarCampos(
+                *this, g,
+                {{T::tcStr, "#082", "tpHor", 1, 1, 1, TipoHorarioIntervaloToStr(e.comHora().tpHor),
+                  descHor},
+                 {T::tcStr, "#083", "hProg", 8, 8, 1, Hora(e.comHora().hProg), "Hora programada"}});
             break;
         }
         case TTipoHorarioIntervalo::thNoIntervalo: {
             TFxXmlNode* g = grupo("noInter");
-            Anexar(g, AddNode(T::tcStr, "#085", "tpHor", 1, 1, 1,
-                              TipoHorarioIntervaloToStr(e.noInter().tpHor), descHor));
-            Anexar(g, AddNode(T::tcStr, "#086", "hIni", 8, 8, 1, Hora(e.noInter().hIni),
-                              QStringLiteral("Hora inicial")));
-            Anexar(g, AddNode(T::tcStr, "#087", "hFim", 8, 8, 1, Hora(e.noInter().hFim),
-                              QStringLiteral("Hora final")));
+            AnexarCampos(
+                *this, g,
+                {{T::tcStr, "#085", "tpHor", 1, 1, 1, TipoHorarioIntervaloToStr(e.noInter().tpHor),
+                  descHor},
+                 {T::tcStr, "#086", "hIni", 8, 8, 1, Hora(e.noInter().hIni), "Hora inicial"},
+                 {T::tcStr, "#087", "hFim", 8, 8, 1, Hora(e.noInter().hFim), "Hora final"}});
             break;
         }
         case TTipoHorarioIntervalo::thNaoInformado:

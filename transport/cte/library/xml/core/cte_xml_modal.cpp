@@ -11,20 +11,13 @@ using T = TFxTipoCampo;
 
 namespace {
 
-QVariant Data(TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
-const QString& DescUF() {
-    static const QString d = QStringLiteral("Código IBGE da UF");
-    return d;
-}
+constexpr const char* kDescUF = "Código IBGE da UF";
 
 }  // namespace
 
 void TCTeXmlWriter::Gerar_UFModal(TFxXmlNode* n, const char* id, const QString& uf,
                                   int ocorrencia) {
-    Anexar(n, AddNode(T::tcStr, id, "UF", 2, 2, ocorrencia, uf, DescUF()));
+    Anexar(n, AddNode(T::tcStr, id, "UF", 2, 2, ocorrencia, uf, kDescUF));
     if ((ocorrencia == 1 || !uf.isEmpty()) && !dfe::util::ValidarUF(uf))
         Invalido(id, "UF", QStringLiteral("Sigla da UF"));
 }
@@ -89,29 +82,28 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
     TFxXmlNode* n = no.get();
     Anexar(n, Gerar_RNTRC("#02", r.RNTRC));
     if (Versao2()) {
-        Anexar(n, AddNode(T::tcDat, "#03", "dPrev", 10, 10, 1, Data(r.dPrev),
-                          QStringLiteral("Data prevista de entrega")));
-        Anexar(n, AddNode(T::tcStr, "#04", "lota", 1, 1, 1, LotacaoToStr(r.lota),
-                          QStringLiteral("Indicador de lotação")));
-        Anexar(n, AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, r.CIOT,
-                          QStringLiteral("Código Identificador da Operação de Transporte")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcDat, "#03", "dPrev", 10, 10, 1, Data(r.dPrev), "Data prevista de entrega"},
+             {T::tcStr, "#04", "lota", 1, 1, 1, LotacaoToStr(r.lota), "Indicador de lotação"},
+             {T::tcStr, "#05", "CIOT", 12, 12, 0, r.CIOT,
+              "Código Identificador da Operação de Transporte"}});
     }
     for (int i = 0; i < r.occ().Count(); ++i) {
         const TOccCollectionItem& o = r.occ().Items(i);
         TNo occ = ElementoSemPrefixo(QStringLiteral("occ"));
         TFxXmlNode* g = occ.get();
-        Anexar(g, AddNode(T::tcStr, "#07", "serie", 1, 3, 0, o.serie));
-        Anexar(g, AddNode(T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc,
-                          QStringLiteral("Número da Ordem de Coleta")));
-        Anexar(g, AddNode(T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)));
+        AnexarCampos(*this, g,
+                     {{T::tcStr, "#07", "serie", 1, 3, 0, o.serie},
+                      {T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc, "Número da Ordem de Coleta"},
+                      {T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)}});
         const TEmiOCC& e = o.emiOcc();
         TNo emi = ElementoSemPrefixo(QStringLiteral("emiOcc"));
         TFxXmlNode* x = emi.get();
         Anexar(x, AddNodeCNPJ(QStringLiteral("#11"), e.CNPJ, 1058, true));
-        Anexar(x, AddNode(T::tcStr, "#12", "cInt", 1, 10, 0, e.cInt,
-                          QStringLiteral("Código interno do emitente")));
-        Anexar(x, AddNode(T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE),
-                          QStringLiteral("Inscrição Estadual")));
+        AnexarCampos(*this, x,
+                     {{T::tcStr, "#12", "cInt", 1, 10, 0, e.cInt, "Código interno do emitente"},
+                      {T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE), "Inscrição Estadual"}});
         if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.UF))
             Invalido("#13", "IE", QStringLiteral("Inscrição Estadual"));
         Gerar_UFModal(x, "#14", e.UF, 1);
@@ -127,16 +119,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
 
     for (int i = 0; i < r.valePed().Count(); ++i) {
         const TValePedCollectionItem& v = r.valePed().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("valePed"));
-        Anexar(g.get(), AddNode(T::tcStr, "#17", "CNPJForn", 14, 14, 1, v.CNPJForn,
-                                QStringLiteral("CNPJ(MF)")));
-        Anexar(g.get(), AddNode(T::tcStr, "#18", "nCompra", 1, 20, 1, v.nCompra,
-                                QStringLiteral("Número do Comprovante de Compra")));
-        Anexar(g.get(),
-               AddNode(T::tcStr, "#19", "CNPJPg", 14, 14, 0, v.CNPJPg, QStringLiteral("CNPJ(MF)")));
-        Anexar(g.get(), Decimal(T::tcDe2, "#20", "vValePed", 1, 15, 1, v.vValePed,
-                                QStringLiteral("Valor do Vale-Pedagio")));
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(*this, "valePed",
+                                {{T::tcStr, "#17", "CNPJForn", 14, 14, 1, v.CNPJForn, "CNPJ(MF)"},
+                                 {T::tcStr, "#18", "nCompra", 1, 20, 1, v.nCompra,
+                                  "Número do Comprovante de Compra"},
+                                 {T::tcStr, "#19", "CNPJPg", 14, 14, 0, v.CNPJPg, "CNPJ(MF)"},
+                                 {T::tcDe2, "#20", "vValePed", 1, 15, 1, v.vValePed,
+                                  "Valor do Vale-Pedagio"}}));
     }
     ConferirOcorrencias(r.valePed().Count(), 990, "#16", "valePed",
                         QStringLiteral("Valor do Vale-Pedagio"));
@@ -158,11 +147,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
     if (lotacao) {
         for (int i = 0; i < r.moto().Count(); ++i) {
             const TMotoCollectionItem& m = r.moto().Items(i);
-            TNo g = ElementoSemPrefixo(QStringLiteral("moto"));
-            Anexar(g.get(), AddNode(T::tcStr, "#44", "xNome", 2, 60, 1, m.xNome));
-            Anexar(g.get(),
-                   AddNode(T::tcStr, "#45", "CPF", 11, 11, 1, m.CPF, QStringLiteral("CPF")));
-            Anexar(n, std::move(g));
+            Anexar(n, GrupoDeCampos(*this, "moto",
+                                    {{T::tcStr, "#44", "xNome", 2, 60, 1, m.xNome},
+                                     {T::tcStr, "#45", "CPF", 11, 11, 1, m.CPF, "CPF"}}));
         }
         ConferirOcorrencias(r.moto().Count(), 990, "#43", "moto",
                             QStringLiteral("Grupo de lacres"));
@@ -173,24 +160,20 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_veicRodo(const TVeicCollectionItem& v) {
     TNo no = ElementoSemPrefixo(QStringLiteral("veic"));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#22", "cInt", 1, 10, 0, v.cInt,
-                      QStringLiteral("Código interno do Veículo")));
-    Anexar(n, AddNode(T::tcStr, "#23", "RENAVAM", 9, 11, 1, v.RENAVAM));
-    Anexar(n,
-           AddNode(T::tcStr, "#24", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
-    Anexar(n, AddNode(T::tcInt, "#25", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
-    Anexar(n,
-           AddNode(T::tcInt, "#26", "capKG", 1, 6, 1, v.capKG, QStringLiteral("Capacidade em KG")));
-    Anexar(n,
-           AddNode(T::tcInt, "#27", "capM3", 1, 3, 1, v.capM3, QStringLiteral("Capacidade em M3")));
-    Anexar(n, AddNode(T::tcStr, "#28", "tpProp", 1, 1, 1, TipoPropriedadeToStr(v.tpProp),
-                      QStringLiteral("Tipo de Proprietário")));
-    Anexar(n, AddNode(T::tcStr, "#29", "tpVeic", 1, 1, 1, TipoVeiculoToStr(v.tpVeic),
-                      QStringLiteral("Tipo de Veículo")));
-    Anexar(n, AddNode(T::tcStr, "#30", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
-                      QStringLiteral("Tipo de Rodado")));
-    Anexar(n, AddNode(T::tcStr, "#31", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
-                      QStringLiteral("Tipo de Carroceria")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcStr, "#22", "cInt", 1, 10, 0, v.cInt, "Código interno do Veículo"},
+         {T::tcStr, "#23", "RENAVAM", 9, 11, 1, v.RENAVAM},
+         {T::tcStr, "#24", "placa", 1, 7, 1, v.placa, "Placa do Veículo"},
+         {T::tcInt, "#25", "tara", 1, 6, 1, v.tara, "Tara em KG"},
+         {T::tcInt, "#26", "capKG", 1, 6, 1, v.capKG, "Capacidade em KG"},
+         {T::tcInt, "#27", "capM3", 1, 3, 1, v.capM3, "Capacidade em M3"},
+         {T::tcStr, "#28", "tpProp", 1, 1, 1, TipoPropriedadeToStr(v.tpProp),
+          "Tipo de Proprietário"},
+         {T::tcStr, "#29", "tpVeic", 1, 1, 1, TipoVeiculoToStr(v.tpVeic), "Tipo de Veículo"},
+         {T::tcStr, "#30", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod), "Tipo de Rodado"},
+         {T::tcStr, "#31", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
+          "Tipo de Carroceria"}});
     Gerar_UFModal(n, "#32", v.UF, 1);
     const TProp& p = v.Prop();
     if (!(p.CNPJCPF.trimmed().isEmpty() && p.RNTRC.trimmed().isEmpty() &&
@@ -223,8 +206,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodoOS(const TRodoOS& r) {
     if (!v.placa.trimmed().isEmpty()) {
         TNo veic = ElementoSemPrefixo(QStringLiteral("veic"));
         TFxXmlNode* g = veic.get();
-        Anexar(g, AddNode(T::tcStr, "#05", "placa", 1, 7, 1, v.placa));
-        Anexar(g, AddNode(T::tcStr, "#06", "RENAVAM", 9, 11, 0, v.RENAVAM));
+        AnexarCampos(*this, g,
+                     {{T::tcStr, "#05", "placa", 1, 7, 1, v.placa},
+                      {T::tcStr, "#06", "RENAVAM", 9, 11, 0, v.RENAVAM}});
         const TPropOS& p = v.prop();
         if (!(p.CNPJCPF.trimmed().isEmpty() && p.xNome.trimmed().isEmpty())) {
             TNo prop = ElementoSemPrefixo(QStringLiteral("prop"));
@@ -265,17 +249,17 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodoOS(const TRodoOS& r) {
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aereo(const TAereo& a) {
     TNo no = ElementoSemPrefixo(QStringLiteral("aereo"));
     TFxXmlNode* n = no.get();
-    Anexar(n,
-           AddNode(T::tcInt, "#02", "nMinu", 9, 9, 0, a.nMinu, QStringLiteral("Número da Minuta")));
-    Anexar(n, AddNode(T::tcStr, "#03", "nOCA", 11, 11, 0, a.nOCA,
-                      QStringLiteral("Número Operacional do Conhecimento Aéreo")));
-    Anexar(n, AddNode(T::tcDat, "#04", "dPrevAereo", 10, 10, 0, Data(a.dPrevAereo),
-                      QStringLiteral("Data prevista de entrega")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcInt, "#02", "nMinu", 9, 9, 0, a.nMinu, "Número da Minuta"},
+         {T::tcStr, "#03", "nOCA", 11, 11, 0, a.nOCA, "Número Operacional do Conhecimento Aéreo"},
+         {T::tcDat, "#04", "dPrevAereo", 10, 10, 0, Data(a.dPrevAereo),
+          "Data prevista de entrega"}});
     if (Versao2()) {
-        Anexar(n, AddNode(T::tcStr, "#05", "xLAgEmi", 1, 20, 0, a.xLAgEmi,
-                          QStringLiteral("Identificação do Emissor")));
-        Anexar(n, AddNode(T::tcStr, "#06", "IdT", 1, 14, 0, a.IdT,
-                          QStringLiteral("Identificação Interna do Tomador")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#05", "xLAgEmi", 1, 20, 0, a.xLAgEmi, "Identificação do Emissor"},
+             {T::tcStr, "#06", "IdT", 1, 14, 0, a.IdT, "Identificação Interna do Tomador"}});
         Anexar(n, Gerar_tarifa(a.tarifa()));
         Anexar(n, Gerar_natCarga(a.natCarga()));
         return no;
@@ -308,11 +292,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_natCarga(const TNatCarga& c) {
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tarifa(const TTarifa& t) {
     TNo no = ElementoSemPrefixo(QStringLiteral("tarifa"));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#08", "CL", 1, 2, 1, t.CL, QStringLiteral("Classe")));
-    Anexar(n,
-           AddNode(T::tcStr, "#09", "cTar", 1, 4, 0, t.cTar, QStringLiteral("Código da Tarifa")));
-    Anexar(n,
-           Decimal(T::tcDe2, "#10", "vTar", 1, 15, 1, t.vTar, QStringLiteral("Valor da Tarifa")));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#08", "CL", 1, 2, 1, t.CL, "Classe"},
+                  {T::tcStr, "#09", "cTar", 1, 4, 0, t.cTar, "Código da Tarifa"},
+                  {T::tcDe2, "#10", "vTar", 1, 15, 1, t.vTar, "Valor da Tarifa"}});
     return no;
 }
 
@@ -322,15 +305,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aquav(const TAquav& a) {
     TNo no = ElementoSemPrefixo(QStringLiteral("aquav"));
     TFxXmlNode* n = no.get();
     const bool v2 = Versao2();
-    Anexar(n, Decimal(T::tcDe2, "#02", "vPrest", 1, 15, 1, a.vPrest,
-                      QStringLiteral("Valor da prestação BC do AFRMM")));
-    Anexar(n, Decimal(T::tcDe2, "#03", "vAFRMM", 1, 15, 1, a.vAFRMM,
-                      QStringLiteral("Valor da AFRMM")));
+    AnexarCampos(*this, n,
+                 {{T::tcDe2, "#02", "vPrest", 1, 15, 1, a.vPrest, "Valor da prestação BC do AFRMM"},
+                  {T::tcDe2, "#03", "vAFRMM", 1, 15, 1, a.vAFRMM, "Valor da AFRMM"}});
     if (v2) {
-        Anexar(n, AddNode(T::tcStr, "#04", "nBooking", 1, 10, 0, a.nBooking,
-                          QStringLiteral("Número do Booking")));
-        Anexar(n, AddNode(T::tcStr, "#05", "nCtrl", 1, 10, 0, a.nCtrl,
-                          QStringLiteral("Número de Controle")));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#04", "nBooking", 1, 10, 0, a.nBooking, "Número do Booking"},
+                      {T::tcStr, "#05", "nCtrl", 1, 10, 0, a.nCtrl, "Número de Controle"}});
     }
     Anexar(n, AddNode(T::tcStr, "#06", "xNavio", 1, 60, 1, a.xNavio,
                       QStringLiteral("Identificação do Navio")));
@@ -342,20 +323,17 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aquav(const TAquav& a) {
     }
     ConferirOcorrencias(a.balsa().Count(), 3, "#07", "balsa",
                         QStringLiteral("Identificador da Balsa"));
-    Anexar(n, AddNode(T::tcStr, "#09", "nViag", 1, 10, 0, a.nViag,
-                      QStringLiteral("Número da Viagem")));
-    Anexar(n, AddNode(T::tcStr, "#10", "direc", 1, 1, 1, DirecaoToStr(a.direc),
-                      QStringLiteral("Direção")));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#09", "nViag", 1, 10, 0, a.nViag, "Número da Viagem"},
+                  {T::tcStr, "#10", "direc", 1, 1, 1, DirecaoToStr(a.direc), "Direção"}});
     const QString descNav = QStringLiteral("Tipo de Navegação");
     if (v2) {
-        Anexar(n, AddNode(T::tcStr, "#11", "prtEmb", 1, 60, 0, a.prtEmb,
-                          QStringLiteral("Porto de Embarque")));
-        Anexar(n, AddNode(T::tcStr, "#12", "prtTrans", 1, 60, 0, a.prtTrans,
-                          QStringLiteral("Porto de Transbordo")));
-        Anexar(n, AddNode(T::tcStr, "#13", "prtDest", 1, 60, 0, a.prtDest,
-                          QStringLiteral("Porto de Destino")));
-        Anexar(n, AddNode(T::tcStr, "#14", "tpNav", 1, 1, 1, dfe::TipoNavegacaoToStr(a.tpNav),
-                          descNav));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#11", "prtEmb", 1, 60, 0, a.prtEmb, "Porto de Embarque"},
+             {T::tcStr, "#12", "prtTrans", 1, 60, 0, a.prtTrans, "Porto de Transbordo"},
+             {T::tcStr, "#13", "prtDest", 1, 60, 0, a.prtDest, "Porto de Destino"},
+             {T::tcStr, "#14", "tpNav", 1, 1, 1, dfe::TipoNavegacaoToStr(a.tpNav), descNav}});
     }
     Anexar(n, AddNode(T::tcStr, "#15", "irin", 1, 10, 1, a.irin,
                       QStringLiteral("Irin do navio sempre deverá ser informado")));
@@ -390,12 +368,11 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
     const QString descRat = QStringLiteral("Quantidade Rateada");
     for (int i = 0; i < d.infNF().Count(); ++i) {
         const TInfNFAquavCollectionItem& nf = d.infNF().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("infNF"));
-        Anexar(g.get(), AddNode(T::tcStr, "#22", "serie", 1, 3, 1, nf.serie, descSerie));
-        Anexar(g.get(), AddNode(T::tcStr, "#23", "nDoc", 1, 20, 1, Digitos(nf.nDoc),
-                                QStringLiteral("Número da Nota Fiscal")));
-        Anexar(g.get(), AddNode(T::tcDe2, "#24", "unidRat", 1, 5, 0, nf.unidRat, descRat));
-        Anexar(x, std::move(g));
+        Anexar(x, GrupoDeCampos(*this, "infNF",
+                                {{T::tcStr, "#22", "serie", 1, 3, 1, nf.serie, descSerie},
+                                 {T::tcStr, "#23", "nDoc", 1, 20, 1, Digitos(nf.nDoc),
+                                  "Número da Nota Fiscal"},
+                                 {T::tcDe2, "#24", "unidRat", 1, 5, 0, nf.unidRat, descRat}}));
     }
     ConferirOcorrencias(d.infNF().Count(), 999, "#21", "infNF",
                         QStringLiteral("Informações da Nota Fiscal"));
@@ -427,16 +404,16 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
         const TTrafMut& t = f.trafMut();
         TNo g = ElementoSemPrefixo(QStringLiteral("trafMut"));
         TFxXmlNode* x = g.get();
-        Anexar(x, AddNode(T::tcStr, "#04", "respFat", 1, 1, 1, TrafegoMutuoToStr(t.respFat),
-                          QStringLiteral("Responsável pelo Faturamento")));
-        Anexar(x, AddNode(T::tcStr, "#05", "ferrEmi", 1, 1, 1, TrafegoMutuoToStr(t.ferrEmi),
-                          QStringLiteral("Ferrovia Emitente do CTe")));
+        AnexarCampos(*this, x,
+                     {{T::tcStr, "#04", "respFat", 1, 1, 1, TrafegoMutuoToStr(t.respFat),
+                       "Responsável pelo Faturamento"},
+                      {T::tcStr, "#05", "ferrEmi", 1, 1, 1, TrafegoMutuoToStr(t.ferrEmi),
+                       "Ferrovia Emitente do CTe"}});
         if (!Versao2()) {
-            Anexar(x, Decimal(T::tcDe2, "#06", "vFrete", 1, 15, 0, t.vFrete,
-                              QStringLiteral("Valor Total do Frete")));
-            Anexar(x, AddNode(T::tcStr, "#07", "chCTeFerroOrigem", 44, 44, 0,
-                              dfe::util::ExtrairChaveDoId(t.chCTeFerroOrigem),
-                              QStringLiteral("Chave do DFe")));
+            AnexarCampos(*this, x,
+                         {{T::tcDe2, "#06", "vFrete", 1, 15, 0, t.vFrete, "Valor Total do Frete"},
+                          {T::tcStr, "#07", "chCTeFerroOrigem", 44, 44, 0,
+                           dfe::util::ExtrairChaveDoId(t.chCTeFerroOrigem), "Chave do DFe"}});
             ConferirChave(t.chCTeFerroOrigem, "#07", "chCTeFerroOrigem",
                           QStringLiteral("Chave do DFe"));
             for (TNo& e : Gerar_ferroEnv(f.ferroEnv()))
@@ -448,26 +425,22 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
                       QStringLiteral("Fluxo Ferroviário")));
     if (!Versao2())
         return no;
-    Anexar(n, AddNode(T::tcStr, "#07", "idTrem", 1, 7, 0, f.idTrem,
-                      QStringLiteral("Identificação do Trem")));
-    Anexar(n, Decimal(T::tcDe2, "#08", "vFrete", 1, 15, 0, f.vFrete,
-                      QStringLiteral("Valor Total do Frete")));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#07", "idTrem", 1, 7, 0, f.idTrem, "Identificação do Trem"},
+                  {T::tcDe2, "#08", "vFrete", 1, 15, 0, f.vFrete, "Valor Total do Frete"}});
     for (TNo& e : Gerar_ferroEnv(f.ferroEnv()))
         Anexar(n, std::move(e));
     for (int i = 0; i < f.detVag().Count(); ++i) {
         const TDetVagCollectionItem& v = f.detVag().Items(i);
         TNo g = ElementoSemPrefixo(QStringLiteral("detVag"));
         TFxXmlNode* x = g.get();
-        Anexar(x, AddNode(T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag,
-                          QStringLiteral("Identificação do vagão")));
-        Anexar(x, Decimal(T::tcDe2, "#25", "cap", 1, 5, 0, v.cap,
-                          QStringLiteral("Capacidade em Toneladas")));
-        Anexar(x, AddNode(T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag,
-                          QStringLiteral("Tipo de Vagão")));
-        Anexar(x, Decimal(T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR,
-                          QStringLiteral("Peso Real em Toneladas")));
-        Anexar(x, Decimal(T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
-                          QStringLiteral("Peso Base de Calculo de Frete em Toneladas")));
+        AnexarCampos(*this, x,
+                     {{T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag, "Identificação do vagão"},
+                      {T::tcDe2, "#25", "cap", 1, 5, 0, v.cap, "Capacidade em Toneladas"},
+                      {T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag, "Tipo de Vagão"},
+                      {T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR, "Peso Real em Toneladas"},
+                      {T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
+                       "Peso Base de Calculo de Frete em Toneladas"}});
         Anexar(n, std::move(g));
     }
     ConferirOcorrencias(f.detVag().Count(), 990, "#23", "detVag",
@@ -513,37 +486,35 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCol
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_duto(const TDuto& d) {
     TNo no = ElementoSemPrefixo(QStringLiteral("duto"));
     TFxXmlNode* n = no.get();
-    Anexar(n,
-           Decimal(T::tcDe6, "#02", "vTar", 1, 15, 0, d.vTar, QStringLiteral("Valor da Tarifa")));
-    Anexar(n, AddNode(T::tcDat, "#03", "dIni", 10, 10, 1, Data(d.dIni),
-                      QStringLiteral("Data inicial")));
-    Anexar(n,
-           AddNode(T::tcDat, "#04", "dFim", 10, 10, 1, Data(d.dFim), QStringLiteral("Data final")));
-    Anexar(n, AddNode(T::tcDat, "#10", "dRefPgto", 10, 10, 0, Data(d.dRefPgto),
-                      QStringLiteral("Data de referência do pagamento")));
-    Anexar(n, AddNode(T::tcStr, "#05", "classDuto", 1, 1, 0, classDutoToStr(d.classDuto),
-                      QStringLiteral("Classificação do Dutoviário")));
-    Anexar(n,
-           AddNode(T::tcStr, "#06", "tpContratacao", 1, 1, 0, tpContratacaoToStr(d.tpContratacao),
-                   QStringLiteral("Tipo de contratação do serviço de transporte (apenas para "
-                                  "gasoduto)")));
-    Anexar(n, AddNode(T::tcStr, "#07", "codPontoEntrada", 2, 20, 0, d.codPontoEntrada,
-                      QStringLiteral("Código do Ponto de Entrada")));
-    Anexar(n, AddNode(T::tcStr, "#08", "codPontoSaida", 2, 20, 0, d.codPontoSaida,
-                      QStringLiteral("Código do Ponto de Saída")));
-    Anexar(n, AddNode(T::tcStr, "#09", "nContrato", 2, 20, 0, d.nContrato,
-                      QStringLiteral("Número do Contrato de Capacidade")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcDe6, "#02", "vTar", 1, 15, 0, d.vTar, "Valor da Tarifa"},
+         {T::tcDat, "#03", "dIni", 10, 10, 1, Data(d.dIni), "Data inicial"},
+         {T::tcDat, "#04", "dFim", 10, 10, 1, Data(d.dFim), "Data final"},
+         {T::tcDat, "#10", "dRefPgto", 10, 10, 0, Data(d.dRefPgto),
+          "Data de referência do pagamento"},
+         {T::tcStr, "#05", "classDuto", 1, 1, 0, classDutoToStr(d.classDuto),
+          "Classificação do Dutoviário"},
+         {T::tcStr, "#06", "tpContratacao", 1, 1, 0, tpContratacaoToStr(d.tpContratacao),
+          "Tipo de contratação do serviço de transporte (apenas para "
+          "gasoduto)"},
+         {T::tcStr, "#07", "codPontoEntrada", 2, 20, 0, d.codPontoEntrada,
+          "Código do Ponto de Entrada"},
+         {T::tcStr, "#08", "codPontoSaida", 2, 20, 0, d.codPontoSaida, "Código do Ponto de Saída"},
+         {T::tcStr, "#09", "nContrato", 2, 20, 0, d.nContrato,
+          "Número do Contrato de Capacidade"}});
     return no;
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_multimodal(const TMultimodal& m) {
     TNo no = ElementoSemPrefixo(QStringLiteral("multimodal"));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#02", "COTM", 1, 255, 1, m.COTM,
-                      QStringLiteral("Número do Certificado do Operador de Transporte "
-                                     "Multimodal")));
-    Anexar(n, AddNode(T::tcStr, "#03", "indNegociavel", 1, 1, 1,
-                      indNegociavelToStr(m.indNegociavel), QStringLiteral("Indicador Negociável")));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#02", "COTM", 1, 255, 1, m.COTM,
+                   "Número do Certificado do Operador de Transporte "
+                   "Multimodal"},
+                  {T::tcStr, "#03", "indNegociavel", 1, 1, 1, indNegociavelToStr(m.indNegociavel),
+                   "Indicador Negociável"}});
     if (Versao2() || m.xSeg.trimmed().isEmpty())
         return no;
     TNo seg = ElementoSemPrefixo(QStringLiteral("seg"));
@@ -552,10 +523,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_multimodal(const TMultimodal& m) {
                               QStringLiteral("Nome da Seguradora")));
     Anexar(inf.get(), AddNodeCNPJ(QStringLiteral("#07"), m.CNPJ, 1058, true));
     Anexar(seg.get(), std::move(inf));
-    Anexar(seg.get(), AddNode(T::tcStr, "#08", "nApol", 1, 20, 0, m.nApol,
-                              QStringLiteral("Número da Apólice")));
-    Anexar(seg.get(), AddNode(T::tcStr, "#09", "nAver", 1, 20, 0, m.nAver,
-                              QStringLiteral("Número da Averbação")));
+    AnexarCampos(*this, seg.get(),
+                 {{T::tcStr, "#08", "nApol", 1, 20, 0, m.nApol, "Número da Apólice"},
+                  {T::tcStr, "#09", "nAver", 1, 20, 0, m.nAver, "Número da Averbação"}});
     Anexar(n, std::move(seg));
     return no;
 }

@@ -11,19 +11,6 @@ namespace transport::cte {
 
 using T = TFxTipoCampo;
 
-namespace {
-
-QVariant Data(TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
-const QString& DescChaveNFe() {
-    static const QString d = QStringLiteral("Chave de acesso das NF-e referenciadas");
-    return d;
-}
-
-}  // namespace
-
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCTeNorm() {
     const TTipoCTe tipo = cte_.ide().tpCTe;
     if (tipo != TTipoCTe::tcNormal && tipo != TTipoCTe::tcSubstituto)
@@ -77,7 +64,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCTeNorm() {
             add(AddNode(T::tcStr, "#133", "refCTeCanc", 44, 44, 0,
                         dfe::util::ExtrairChaveDoId(norm.refCTeCanc),
                         QStringLiteral("Chave do DFe")));
-            ConferirChave(norm.refCTeCanc, "#", "refCTeCanc", DescChaveNFe());
+            ConferirChave(norm.refCTeCanc, "#", "refCTeCanc", kDescChaveNFe);
         }
         add(Gerar_cobr(norm.cobr()));
         lista(Gerar_infGTVe());
@@ -112,16 +99,13 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocRef() {
                               dfe::util::ExtrairChaveDoId(d.chBPe), desc));
             ConferirChave(d.chBPe, "#137", "chBPe", desc);
         } else {
-            Anexar(n, AddNode(T::tcStr, "#137", "nDoc", 1, 20, 1, Digitos(d.nDoc),
-                              QStringLiteral("Número da Nota Fiscal")));
-            Anexar(n, AddNode(T::tcStr, "#138", "serie", 1, 3, 0, d.serie,
-                              QStringLiteral("Série do Documento Fiscal")));
-            Anexar(n, AddNode(T::tcStr, "#139", "subserie", 1, 3, 0, d.subserie,
-                              QStringLiteral("Série do Documento Fiscal")));
-            Anexar(n, AddNode(T::tcDat, "#140", "dEmi", 10, 10, 1, Data(d.dEmi),
-                              QStringLiteral("Data de emissão")));
-            Anexar(n, Decimal(T::tcDe2, "#141", "vDoc", 1, 15, 0, d.vDoc,
-                              QStringLiteral("Valor Total do DF-e")));
+            AnexarCampos(
+                *this, n,
+                {{T::tcStr, "#137", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
+                 {T::tcStr, "#138", "serie", 1, 3, 0, d.serie, "Série do Documento Fiscal"},
+                 {T::tcStr, "#139", "subserie", 1, 3, 0, d.subserie, "Série do Documento Fiscal"},
+                 {T::tcDat, "#140", "dEmi", 10, 10, 1, Data(d.dEmi), "Data de emissão"},
+                 {T::tcDe2, "#141", "vDoc", 1, 15, 0, d.vDoc, "Valor Total do DF-e"}});
         }
         r.push_back(std::move(no));
     }
@@ -137,17 +121,16 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_seg() {
         const TSegCollectionItem& s = lista.Items(i);
         TNo no = ElementoSemPrefixo(QStringLiteral("seg"));
         TFxXmlNode* n = no.get();
-        Anexar(n, AddNode(T::tcStr, "#361", "respSeg", 1, 1, 1, RspSegToStr(s.respSeg),
-                          QStringLiteral("Responsável pelo Seguro")));
-        Anexar(n, AddNode(T::tcStr, "#362", "xSeg", 1, 30, 0, s.xSeg,
-                          QStringLiteral("Nome da Seguradora")));
-        Anexar(n, AddNode(T::tcStr, "#363", "nApol", 1, 20, 0, s.nApol,
-                          QStringLiteral("Número da Apólice")));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#361", "respSeg", 1, 1, 1, RspSegToStr(s.respSeg),
+                       "Responsável pelo Seguro"},
+                      {T::tcStr, "#362", "xSeg", 1, 30, 0, s.xSeg, "Nome da Seguradora"},
+                      {T::tcStr, "#363", "nApol", 1, 20, 0, s.nApol, "Número da Apólice"}});
         if (ModeloDF == TModeloCTe::moCTe) {
-            Anexar(n, AddNode(T::tcStr, "#364", "nAver", 1, 20, 0, s.nAver,
-                              QStringLiteral("Número da Averbação")));
-            Anexar(n, Decimal(T::tcDe2, "#365", "vCarga", 1, 15, 0, s.vCarga,
-                              QStringLiteral("Valor da mercadoria para efeito de averbação")));
+            AnexarCampos(*this, n,
+                         {{T::tcStr, "#364", "nAver", 1, 20, 0, s.nAver, "Número da Averbação"},
+                          {T::tcDe2, "#365", "vCarga", 1, 15, 0, s.vCarga,
+                           "Valor da mercadoria para efeito de averbação"}});
         }
         r.push_back(std::move(no));
     }
@@ -159,22 +142,18 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_seg() {
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCarga(const TInfCarga& c) {
     TNo no = ElementoSemPrefixo(QStringLiteral("infCarga"));
     TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe2, "#254", "vCarga", 1, 15, 1, c.vCarga,
-                      QStringLiteral("Valor total da mercadoria")));
-    Anexar(n, AddNode(T::tcStr, "#255", "proPred", 1, 60, 1, c.proPred,
-                      QStringLiteral("Produto predominante")));
-    Anexar(n, AddNode(T::tcStr, "#256", "xOutCat", 1, 30, 0, c.xOutCat,
-                      QStringLiteral("Outras características da carga")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcDe2, "#254", "vCarga", 1, 15, 1, c.vCarga, "Valor total da mercadoria"},
+         {T::tcStr, "#255", "proPred", 1, 60, 1, c.proPred, "Produto predominante"},
+         {T::tcStr, "#256", "xOutCat", 1, 30, 0, c.xOutCat, "Outras características da carga"}});
     for (int i = 0; i < c.infQ().Count(); ++i) {
         const TInfQCollectionItem& q = c.infQ().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("infQ"));
-        Anexar(g.get(), AddNode(T::tcStr, "#258", "cUnid", 2, 2, 1, dfe::UnidMedToStr(q.cUnid),
-                                QStringLiteral("Código da unidade de medida")));
-        Anexar(g.get(), AddNode(T::tcStr, "#259", "tpMed", 1, 20, 1, q.tpMed,
-                                QStringLiteral("Tipo da Medida")));
-        Anexar(g.get(), Decimal(T::tcDe4, "#260", "qCarga", 1, 15, 1, q.qCarga,
-                                QStringLiteral("Quantidade")));
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(*this, "infQ",
+                                {{T::tcStr, "#258", "cUnid", 2, 2, 1, dfe::UnidMedToStr(q.cUnid),
+                                  "Código da unidade de medida"},
+                                 {T::tcStr, "#259", "tpMed", 1, 20, 1, q.tpMed, "Tipo da Medida"},
+                                 {T::tcDe4, "#260", "qCarga", 1, 15, 1, q.qCarga, "Quantidade"}}));
     }
     ConferirOcorrencias(c.infQ().Count(), 990, "#257", "infQ",
                         QStringLiteral("Informações de quantidades da Carga"));
@@ -202,8 +181,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infDoc() {
         const QString& chave = d.infDCe().Items(i).chave;
         TNo g = ElementoSemPrefixo(QStringLiteral("infDCe"));
         Anexar(g.get(), AddNode(T::tcStr, "#298", "chave", 44, 44, 1,
-                                dfe::util::ExtrairChaveDoId(chave), DescChaveNFe()));
-        ConferirChave(chave, "#298", "chave", DescChaveNFe());
+                                dfe::util::ExtrairChaveDoId(chave), kDescChaveNFe));
+        ConferirChave(chave, "#298", "chave", kDescChaveNFe);
         Anexar(n, std::move(g));
     }
     ConferirOcorrencias(d.infDCe().Count(), 990, "#297", "infDCe",
@@ -224,29 +203,24 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollectio
         const TInfNFCollectionItem& d = lista.Items(i);
         TNo no = ElementoSemPrefixo(QStringLiteral("infNF"));
         TFxXmlNode* n = no.get();
-        const auto dec = [&](const char* id, const char* tag, Currency v, const char* desc) {
-            Anexar(n, Decimal(T::tcDe2, id, tag, 1, 15, 1, v, QString::fromUtf8(desc)));
-        };
-        Anexar(n, AddNode(T::tcStr, "#263", "nRoma", 1, 20, 0, d.nRoma,
-                          QStringLiteral("Numero do Romaneio")));
-        Anexar(n, AddNode(T::tcStr, "#264", "nPed", 1, 20, 0, d.nPed,
-                          QStringLiteral("Numero do Pedido")));
-        Anexar(n, AddNode(T::tcStr, "#265", "mod", 2, 2, 1, ModeloNFToStr(d.modelo),
-                          QStringLiteral("Modelo do Documento Fiscal")));
-        Anexar(n, AddNode(T::tcStr, "#266", "serie", 1, 3, 1, d.serie,
-                          QStringLiteral("Série do Documento Fiscal")));
-        Anexar(n, AddNode(T::tcStr, "#267", "nDoc", 1, 20, 1, Digitos(d.nDoc),
-                          QStringLiteral("Número da Nota Fiscal")));
-        Anexar(n, AddNode(T::tcDat, "#268", "dEmi", 10, 10, 1, Data(d.dEmi),
-                          QStringLiteral("Data de emissão")));
-        dec("#269", "vBC", d.vBC, "Valor da BC do ICMS");
-        dec("#270", "vICMS", d.vICMS, "Valor do ICMS");
-        dec("#271", "vBCST", d.vBCST, "Valor da BC do ICMS ST");
-        dec("#272", "vST", d.vST, "Valor do ICMS Substituição Tributária");
-        dec("#273", "vProd", d.vProd, "Valor Total Bruto dos Produtos ou Serviços");
-        dec("#274", "vNF", d.vNF, "Valor Total do DF-e");
-        Anexar(n, AddNode(T::tcInt, "#275", "nCFOP", 4, 4, 1, d.nCFOP, QStringLiteral("CFOP")));
-        Anexar(n, Decimal(T::tcDe3, "#276", "nPeso", 1, 15, 0, d.nPeso, QStringLiteral("Peso")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#263", "nRoma", 1, 20, 0, d.nRoma, "Numero do Romaneio"},
+             {T::tcStr, "#264", "nPed", 1, 20, 0, d.nPed, "Numero do Pedido"},
+             {T::tcStr, "#265", "mod", 2, 2, 1, ModeloNFToStr(d.modelo),
+              "Modelo do Documento Fiscal"},
+             {T::tcStr, "#266", "serie", 1, 3, 1, d.serie, "Série do Documento Fiscal"},
+             {T::tcStr, "#267", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
+             {T::tcDat, "#268", "dEmi", 10, 10, 1, Data(d.dEmi), "Data de emissão"},
+             {T::tcDe2, "#269", "vBC", 1, 15, 1, d.vBC, "Valor da BC do ICMS"},
+             {T::tcDe2, "#270", "vICMS", 1, 15, 1, d.vICMS, "Valor do ICMS"},
+             {T::tcDe2, "#271", "vBCST", 1, 15, 1, d.vBCST, "Valor da BC do ICMS ST"},
+             {T::tcDe2, "#272", "vST", 1, 15, 1, d.vST, "Valor do ICMS Substituição Tributária"},
+             {T::tcDe2, "#273", "vProd", 1, 15, 1, d.vProd,
+              "Valor Total Bruto dos Produtos ou Serviços"},
+             {T::tcDe2, "#274", "vNF", 1, 15, 1, d.vNF, "Valor Total do DF-e"},
+             {T::tcInt, "#275", "nCFOP", 4, 4, 1, d.nCFOP, "CFOP"},
+             {T::tcDe3, "#276", "nPeso", 1, 15, 0, d.nPeso, "Peso"}});
         Gerar_PIN(n, "#277", d.PIN);
         Anexar(n, AddNode(T::tcDat, "#278", "dPrev", 10, 10, 0, Data(d.dPrev),
                           QStringLiteral("Data prevista de entrega")));
@@ -266,8 +240,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNFe(const TInfNFeCollect
         TNo no = ElementoSemPrefixo(QStringLiteral("infNFe"));
         TFxXmlNode* n = no.get();
         Anexar(n, AddNode(T::tcStr, "#298", tagChave, 44, 44, 1,
-                          dfe::util::ExtrairChaveDoId(d.chave), DescChaveNFe()));
-        ConferirChave(d.chave, "#298", tagChave, DescChaveNFe());
+                          dfe::util::ExtrairChaveDoId(d.chave), kDescChaveNFe));
+        ConferirChave(d.chave, "#298", tagChave, kDescChaveNFe);
         Gerar_PIN(n, "#299", d.PIN);
         Anexar(n, AddNode(T::tcDat, "#300", "dPrev", 10, 10, 0, Data(d.dPrev),
                           QStringLiteral("Data prevista de entrega")));
@@ -285,18 +259,15 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infOutros(const TInfOutrosC
         const TInfOutrosCollectionItem& d = lista.Items(i);
         TNo no = ElementoSemPrefixo(QStringLiteral("infOutros"));
         TFxXmlNode* n = no.get();
-        Anexar(n, AddNode(T::tcStr, "#320", "tpDoc", 2, 2, 1, TipoDocumentoToStr(d.tpDoc),
-                          QStringLiteral("Tipo de documento originário")));
-        Anexar(n, AddNode(T::tcStr, "#321", "descOutros", 1, 100, 0, d.descOutros,
-                          QStringLiteral("Descrição")));
-        Anexar(n, AddNode(T::tcStr, "#322", "nDoc", 1, 20, 0, d.nDoc,
-                          QStringLiteral("Número do Logradouro")));
-        Anexar(n, AddNode(T::tcDat, "#323", "dEmi", 10, 10, 0, Data(d.dEmi),
-                          QStringLiteral("Data de emissão")));
-        Anexar(n, Decimal(T::tcDe2, "#324", "vDocFisc", 1, 15, 0, d.vDocFisc,
-                          QStringLiteral("Valor do documento")));
-        Anexar(n, AddNode(T::tcDat, "#325", "dPrev", 10, 10, 0, Data(d.dPrev),
-                          QStringLiteral("Data prevista de entrega")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#320", "tpDoc", 2, 2, 1, TipoDocumentoToStr(d.tpDoc),
+              "Tipo de documento originário"},
+             {T::tcStr, "#321", "descOutros", 1, 100, 0, d.descOutros, "Descrição"},
+             {T::tcStr, "#322", "nDoc", 1, 20, 0, d.nDoc, "Número do Logradouro"},
+             {T::tcDat, "#323", "dEmi", 10, 10, 0, Data(d.dEmi), "Data de emissão"},
+             {T::tcDe2, "#324", "vDocFisc", 1, 15, 0, d.vDocFisc, "Valor do documento"},
+             {T::tcDat, "#325", "dPrev", 10, 10, 0, Data(d.dPrev), "Data prevista de entrega"}});
         Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
         r.push_back(std::move(no));
     }
@@ -371,16 +342,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_idDocAnt(const TIdDocAntCollectionItem& 
     const TIdDocAntPapCollection& papeis = item.idDocAntPap();
     for (int i = 0; i < papeis.Count(); ++i) {
         const TIdDocAntPapCollectionItem& p = papeis.Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("idDocAntPap"));
-        Anexar(g.get(),
-               AddNode(T::tcStr, "#353", "tpDoc", 2, 2, 1, TipoDocumentoAnteriorToStr(p.tpDoc),
-                       QStringLiteral("Tipo do Documento Fiscal")));
-        Anexar(g.get(), AddNode(T::tcStr, "#354", "serie", 1, 3, 1, p.serie));
-        Anexar(g.get(), AddNode(T::tcStr, "#355", "subser", 1, 2, 0, p.subser));
-        Anexar(g.get(), AddNode(T::tcStr, "#356", "nDoc", 1, 30, 1, p.nDoc,
-                                QStringLiteral("Numero do Documento Fiscal")));
-        Anexar(g.get(), AddNode(T::tcDat, "#357", "dEmi", 10, 10, 1, Data(p.dEmi)));
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(
+                      *this, "idDocAntPap",
+                      {{T::tcStr, "#353", "tpDoc", 2, 2, 1, TipoDocumentoAnteriorToStr(p.tpDoc),
+                        "Tipo do Documento Fiscal"},
+                       {T::tcStr, "#354", "serie", 1, 3, 1, p.serie},
+                       {T::tcStr, "#355", "subser", 1, 2, 0, p.subser},
+                       {T::tcStr, "#356", "nDoc", 1, 30, 1, p.nDoc, "Numero do Documento Fiscal"},
+                       {T::tcDat, "#357", "dEmi", 10, 10, 1, Data(p.dEmi)}}));
     }
     ConferirOcorrencias(papeis.Count(), 990, "#352", "idDocAntPap",
                         QStringLiteral("Documentos de transporte anterior de Papel"));
@@ -410,29 +379,27 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_peri(const TPeriCollection&
         TFxXmlNode* n = no.get();
         const QString descProd = QStringLiteral("Quantidade total por produto");
         if (!Versao2()) {
-            Anexar(n, AddNode(T::tcStr, "#13", "nONU", 1, 4, 1, p.nONU,
-                              QStringLiteral("Número ONU/UN")));
-            Anexar(n, AddNode(T::tcStr, "#14", "qTotEmb", 1, 20, 1, p.qTotEmb,
-                              QStringLiteral("Quantidade Total de Embalagens")));
-            TNo ap = ElementoSemPrefixo(QStringLiteral("infTotAP"));
-            Anexar(ap.get(), AddNode(T::tcStr, "#16", "qTotProd", 1, 20, 1, p.qTotProd, descProd));
-            Anexar(ap.get(), AddNode(T::tcStr, "#17", "uniAP", 1, 1, 1, pUniMedToStr(p.uniAP),
-                                     QStringLiteral("Unidade de Medida")));
-            Anexar(n, std::move(ap));
+            AnexarCampos(*this, n,
+                         {{T::tcStr, "#13", "nONU", 1, 4, 1, p.nONU, "Número ONU/UN"},
+                          {T::tcStr, "#14", "qTotEmb", 1, 20, 1, p.qTotEmb,
+                           "Quantidade Total de Embalagens"}});
+            Anexar(n, GrupoDeCampos(*this, "infTotAP",
+                                    {{T::tcStr, "#16", "qTotProd", 1, 20, 1, p.qTotProd, descProd},
+                                     {T::tcStr, "#17", "uniAP", 1, 1, 1, pUniMedToStr(p.uniAP),
+                                      "Unidade de Medida"}}));
         } else {
-            Anexar(n, AddNode(T::tcStr, idONU, "nONU", 1, 4, 1, p.nONU,
-                              QStringLiteral("Número ONU/UN")));
-            Anexar(n, AddNode(T::tcStr, "#371", "xNomeAE", 1, 150, 1, p.xNomeAE,
-                              QStringLiteral("Nome apropriado para embarque do produto")));
-            Anexar(n, AddNode(T::tcStr, "#372", "xClaRisco", 1, 40, 1, p.xClaRisco,
-                              QStringLiteral("Classe e Risco secundário")));
-            Anexar(n, AddNode(T::tcStr, "#373", "grEmb", 1, 6, 0, p.grEmb,
-                              QStringLiteral("Grupo de Embalagem")));
-            Anexar(n, AddNode(T::tcStr, "#374", "qTotProd", 1, 20, 1, p.qTotProd, descProd));
-            Anexar(n, AddNode(T::tcStr, "#375", "qVolTipo", 1, 60, 0, p.qVolTipo,
-                              QStringLiteral("Quantidade e tipo de volumes")));
-            Anexar(n, AddNode(T::tcStr, "#376", "pontoFulgor", 1, 6, 0, p.pontoFulgor,
-                              QStringLiteral("Ponto de Fulgor")));
+            AnexarCampos(
+                *this, n,
+                {{T::tcStr, idONU, "nONU", 1, 4, 1, p.nONU, "Número ONU/UN"},
+                 {T::tcStr, "#371", "xNomeAE", 1, 150, 1, p.xNomeAE,
+                  "Nome apropriado para embarque do produto"},
+                 {T::tcStr, "#372", "xClaRisco", 1, 40, 1, p.xClaRisco,
+                  "Classe e Risco secundário"},
+                 {T::tcStr, "#373", "grEmb", 1, 6, 0, p.grEmb, "Grupo de Embalagem"},
+                 {T::tcStr, "#374", "qTotProd", 1, 20, 1, p.qTotProd, descProd},
+                 {T::tcStr, "#375", "qVolTipo", 1, 60, 0, p.qVolTipo,
+                  "Quantidade e tipo de volumes"},
+                 {T::tcStr, "#376", "pontoFulgor", 1, 6, 0, p.pontoFulgor, "Ponto de Fulgor"}});
         }
         r.push_back(std::move(no));
     }
@@ -447,18 +414,13 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_veicNovos() {
         const TVeicNovosCollectionItem& v = lista.Items(i);
         TNo no = ElementoSemPrefixo(QStringLiteral("veicNovos"));
         TFxXmlNode* n = no.get();
-        Anexar(n, AddNode(T::tcStr, "#378", "chassi", 17, 17, 1, v.chassi,
-                          QStringLiteral("Número do chassi")));
-        Anexar(n, AddNode(T::tcStr, "#379", "cCor", 1, 4, 1, v.cCor,
-                          QStringLiteral("Cor do Veículo")));
-        Anexar(n, AddNode(T::tcStr, "#380", "xCor", 1, 40, 1, v.xCor,
-                          QStringLiteral("Descrição da Cor")));
-        Anexar(n, AddNode(T::tcStr, "#381", "cMod", 1, 6, 1, v.cMod,
-                          QStringLiteral("Modelo do Veículo")));
-        Anexar(n, Decimal(T::tcDe2, "#382", "vUnit", 1, 15, 1, v.vUnit,
-                          QStringLiteral("Valor Unitário do Veículo")));
-        Anexar(n, Decimal(T::tcDe2, "#383", "vFrete", 1, 15, 1, v.vFrete,
-                          QStringLiteral("Frete Unitário")));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#378", "chassi", 17, 17, 1, v.chassi, "Número do chassi"},
+                      {T::tcStr, "#379", "cCor", 1, 4, 1, v.cCor, "Cor do Veículo"},
+                      {T::tcStr, "#380", "xCor", 1, 40, 1, v.xCor, "Descrição da Cor"},
+                      {T::tcStr, "#381", "cMod", 1, 6, 1, v.cMod, "Modelo do Veículo"},
+                      {T::tcDe2, "#382", "vUnit", 1, 15, 1, v.vUnit, "Valor Unitário do Veículo"},
+                      {T::tcDe2, "#383", "vFrete", 1, 15, 1, v.vFrete, "Frete Unitário"}});
         r.push_back(std::move(no));
     }
     ConferirOcorrencias(lista.Count(), 990, "#377", "veicNovos", QStringLiteral("Veículos Novos"));
@@ -475,27 +437,20 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_cobr(const TCobr& c) {
     TNo no = ElementoSemPrefixo(QStringLiteral("cobr"));
     TFxXmlNode* n = no.get();
     if (!semFatura) {
-        TNo fat = ElementoSemPrefixo(QStringLiteral("fat"));
-        Anexar(fat.get(), AddNode(T::tcStr, "#386", "nFat", 1, 60, 0, f.nFat,
-                                  QStringLiteral("Número da fatura")));
-        Anexar(fat.get(), Decimal(T::tcDe2, "#387", "vOrig", 1, 15, 0, f.vOrig,
-                                  QStringLiteral("Valor Original da Fatura")));
-        Anexar(fat.get(), Decimal(T::tcDe2, "#388", "vDesc", 1, 15, 0, f.vDesc,
-                                  QStringLiteral("Valor do desconto")));
-        Anexar(fat.get(), Decimal(T::tcDe2, "#389", "vLiq", 1, 15, 0, f.vLiq,
-                                  QStringLiteral("Valor Líquido da Fatura")));
-        Anexar(n, std::move(fat));
+        Anexar(n, GrupoDeCampos(
+                      *this, "fat",
+                      {{T::tcStr, "#386", "nFat", 1, 60, 0, f.nFat, "Número da fatura"},
+                       {T::tcDe2, "#387", "vOrig", 1, 15, 0, f.vOrig, "Valor Original da Fatura"},
+                       {T::tcDe2, "#388", "vDesc", 1, 15, 0, f.vDesc, "Valor do desconto"},
+                       {T::tcDe2, "#389", "vLiq", 1, 15, 0, f.vLiq, "Valor Líquido da Fatura"}}));
     }
     for (int i = 0; i < c.dup().Count(); ++i) {
         const TDupCollectionItem& d = c.dup().Items(i);
-        TNo dup = ElementoSemPrefixo(QStringLiteral("dup"));
-        Anexar(dup.get(), AddNode(T::tcStr, "#391", "nDup", 1, 60, 0, d.nDup,
-                                  QStringLiteral("Número da duplicata")));
-        Anexar(dup.get(), AddNode(T::tcDat, "#392", "dVenc", 10, 10, 0, Data(d.dVenc),
-                                  QStringLiteral("Data de vencimento")));
-        Anexar(dup.get(), Decimal(T::tcDe2, "#393", "vDup", 1, 15, 0, d.vDup,
-                                  QStringLiteral("Valor da duplicata")));
-        Anexar(n, std::move(dup));
+        Anexar(n, GrupoDeCampos(
+                      *this, "dup",
+                      {{T::tcStr, "#391", "nDup", 1, 60, 0, d.nDup, "Número da duplicata"},
+                       {T::tcDat, "#392", "dVenc", 10, 10, 0, Data(d.dVenc), "Data de vencimento"},
+                       {T::tcDe2, "#393", "vDup", 1, 15, 0, d.vDup, "Valor da duplicata"}}));
     }
     return no;
 }
@@ -504,7 +459,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ChaveRef(const char* id, const char* tag
                                                  const QString& chave) {
     TNo no = AddNode(T::tcStr, id, tag, 44, 44, 1, dfe::util::ExtrairChaveDoId(chave),
                      QStringLiteral("Chave do DFe"));
-    ConferirChave(chave, id, tag, DescChaveNFe());
+    ConferirChave(chave, id, tag, kDescChaveNFe);
     return no;
 }
 
@@ -548,16 +503,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tomaICMS(const TTomaICMS& t) {
         TFxXmlNode* x = g.get();
         Anexar(x, AddNodeCNPJCPF(QStringLiteral("#399"), QStringLiteral("#400"), r.CNPJCPF, true,
                                  true));
-        Anexar(x, AddNode(T::tcStr, "#401", "mod", 2, 2, 1, r.modelo,
-                          QStringLiteral("Modelo do Documento Fiscal")));
-        Anexar(x, AddNode(T::tcInt, "#402", "serie", 1, 3, 1, r.serie));
-        Anexar(x, AddNode(T::tcInt, "#403", "subserie", 1, 3, 0, r.subserie));
-        Anexar(x, AddNode(T::tcInt, "#404", "nro", 1, 6, 1, r.nro,
-                          QStringLiteral("Numero do Documento Fiscal")));
-        Anexar(x, Decimal(T::tcDe2, "#405", "valor", 1, 15, 1, r.valor,
-                          QStringLiteral("Valor do documento")));
-        Anexar(x, AddNode(T::tcDat, "#406", "dEmi", 10, 10, 1, Data(r.dEmi),
-                          QStringLiteral("Data de emissão")));
+        AnexarCampos(*this, x,
+                     {{T::tcStr, "#401", "mod", 2, 2, 1, r.modelo, "Modelo do Documento Fiscal"},
+                      {T::tcInt, "#402", "serie", 1, 3, 1, r.serie},
+                      {T::tcInt, "#403", "subserie", 1, 3, 0, r.subserie},
+                      {T::tcInt, "#404", "nro", 1, 6, 1, r.nro, "Numero do Documento Fiscal"},
+                      {T::tcDe2, "#405", "valor", 1, 15, 1, r.valor, "Valor do documento"},
+                      {T::tcDat, "#406", "dEmi", 10, 10, 1, Data(r.dEmi), "Data de emissão"}});
         Anexar(n, std::move(g));
     } else {
         Anexar(n, Gerar_ChaveRef("#407", "refCte", t.refCte));
@@ -597,14 +549,14 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infGTVe() {
             const TinfGTVeCompCollectionItem& c = g.Comp().Items(j);
             if (c.vComp == Currency())
                 continue;
-            TNo comp = ElementoSemPrefixo(QStringLiteral("Comp"));
-            Anexar(comp.get(), AddNode(T::tcStr, "#212", "tpComp", 1, 1, 1, tpCompToStr(c.tpComp),
-                                       QStringLiteral("Tipo de Componente")));
-            Anexar(comp.get(), Decimal(T::tcDe2, "#213", "vComp", 1, 15, 1, c.vComp,
-                                       QStringLiteral("Valor do Componente")));
-            Anexar(comp.get(), AddNode(T::tcStr, "#213", "xComp", 1, 15, 0, c.xComp,
-                                       QStringLiteral("Descrição do Componente")));
-            Anexar(n, std::move(comp));
+            Anexar(
+                n,
+                GrupoDeCampos(
+                    *this, "Comp",
+                    {{T::tcStr, "#212", "tpComp", 1, 1, 1, tpCompToStr(c.tpComp),
+                      "Tipo de Componente"},
+                     {T::tcDe2, "#213", "vComp", 1, 15, 1, c.vComp, "Valor do Componente"},
+                     {T::tcStr, "#213", "xComp", 1, 15, 0, c.xComp, "Descrição do Componente"}}));
         }
         ConferirOcorrencias(g.Comp().Count(), 990, "#211", "Comp");
         r.push_back(std::move(no));

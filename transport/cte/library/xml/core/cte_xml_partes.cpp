@@ -13,10 +13,7 @@ using T = TFxTipoCampo;
 
 namespace {
 
-const QString& DescIE() {
-    static const QString d = QStringLiteral("Inscrição Estadual");
-    return d;
-}
+constexpr const char* kDescIE = "Inscrição Estadual";
 
 }  // namespace
 
@@ -38,11 +35,11 @@ void TCTeXmlWriter::NormatizarMunicipio(int& cMun, QString& xMun, QString& uf, i
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_IE(const QString& ie, const QString& uf) {
     TNo no;
     if (ie.trimmed() == QLatin1String("ISENTO"))
-        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 1, ie, DescIE());
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 1, ie, kDescIE);
     else
-        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 0, Digitos(ie), DescIE());
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 0, Digitos(ie), kDescIE);
     if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(ie, uf))
-        Invalido("#041", "IE", DescIE());
+        Invalido("#041", "IE", kDescIE);
     return no;
 }
 
@@ -64,9 +61,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Endereco(const QString& nome, TEndereco&
     TNo no = ElementoSemPrefixo(nome);
     TFxXmlNode* n = no.get();
     Gerar_Logradouro(n, a, a.cPais);
-    Anexar(n,
-           AddNode(T::tcInt, "C13", "cPais", 4, 4, 0, a.cPais, QStringLiteral("Código do País")));
-    Anexar(n, AddNode(T::tcStr, "C15", "xPais", 2, 60, 0, a.xPais, QStringLiteral("Nome do País")));
+    AnexarCampos(*this, n,
+                 {{T::tcInt, "C13", "cPais", 4, 4, 0, a.cPais, "Código do País"},
+                  {T::tcStr, "C15", "xPais", 2, 60, 0, a.xPais, "Nome do País"}});
     return no;
 }
 
@@ -113,12 +110,12 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_emit() {
     else
         add(AddNodeCNPJ(QStringLiteral("#098"), e.CNPJ, 1058, true));
     const QString ie = Digitos(e.IE);
-    add(AddNode(T::tcStr, "#099", "IE", 2, 14, aceitaCPF ? 0 : 1, ie, DescIE()));
+    add(AddNode(T::tcStr, "#099", "IE", 2, 14, aceitaCPF ? 0 : 1, ie, kDescIE));
     if (aceitaCPF && !cpf && ie.isEmpty())
         AdicionarAlerta(QStringLiteral("#099"), QStringLiteral("IE"),
-                        QStringLiteral("Nenhum valor informado"), DescIE());
+                        QStringLiteral("Nenhum valor informado"), kDescIE);
     if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.enderEmit().UF))
-        Invalido("#099", "IE", DescIE());
+        Invalido("#099", "IE", kDescIE);
     if (!Versao2() && cte)
         add(AddNode(T::tcStr, "#100", "IEST", 2, 14, 0, Digitos(e.IEST),
                     QStringLiteral("Inscrição Estadual do Substituto tributário")));

@@ -6,6 +6,7 @@
 #include "dfe/rtc/core/rtc_xml_writer.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/shared/xml/core/campos_escrita_transporte.h"
 
 // Writes a CT-e model as its XML: a CT-e (root CTe), CT-e OS (CTeOS), GTV-e (GTVe) or
 // simplified CT-e (CTeSimp), wrapped in its processed-document element once the model holds a
@@ -22,6 +23,8 @@ using dfe::TFxXmlNode;
 using dfe::TGerargIBSCBSEgTribSN;
 
 inline constexpr const char* kCTeNamespace = "http://www.portalfiscal.inf.br/cte";
+// The description of the alerts of a referenced document's key.
+inline constexpr const char* kDescChaveNFe = "Chave de acesso das NF-e referenciadas";
 
 class TCTeXmlWriterOptions : public dfe::TFxXmlWriterOptions {
 public:
@@ -203,6 +206,8 @@ protected:
 
     // The digits 0-9 of the text, in order.
     static QString Digitos(const QString& s);
+    // A date or date-time of the model as the date kinds take it.
+    static QVariant Data(TDateTime valor) { return DataDoCampo(valor); }
     bool Versao4() const { return VersaoDF == TVersaoCTe::ve400; }
     bool Versao2() const { return VersaoDF == TVersaoCTe::ve200; }
     QString TextoVersao() const;

@@ -112,12 +112,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c)
     const TinfEntregaParcial& parcial = c.infEntregaParcial();
     if (mdfe_.Ide().modal == TModalMDFe::moAereo &&
         (!parcial.qtdTotal.IsZero() || !parcial.qtdParcial.IsZero())) {
-        TNo g = Elemento(QStringLiteral("infEntregaParcial"));
-        Anexar(g.get(), AddNode(T::tcDe4, "#97", "qtdTotal", 1, 15, 1, Dec(parcial.qtdTotal),
-                                QStringLiteral("Quantidade Total")));
-        Anexar(g.get(), AddNode(T::tcDe4, "#98", "qtdParcial", 1, 15, 1, Dec(parcial.qtdParcial),
-                                QStringLiteral("Quantidade Parcial")));
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(*this, "infEntregaParcial",
+                                {{T::tcDe4, "#97", "qtdTotal", 1, 15, 1, Dec(parcial.qtdTotal),
+                                  "Quantidade Total"},
+                                 {T::tcDe4, "#98", "qtdParcial", 1, 15, 1, Dec(parcial.qtdParcial),
+                                  "Quantidade Parcial"}}));
     }
     if (c.indPrestacaoParcial == TIndicadorEx::tieSim)
         Anexar(n, AddNode(T::tcStr, "#", "indPrestacaoParcial", 1, 1, 1, QStringLiteral("1")));
@@ -135,12 +134,12 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c)
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCT(const TinfCTCollectionItem& c) {
     TNo no = Elemento(QStringLiteral("infCT"));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, QStringLiteral("Número do CT")));
-    Anexar(n, AddNode(T::tcInt, "#053", "serie", 1, 3, 1, c.serie, kSerie));
-    Anexar(n, AddNode(T::tcInt, "#054", "subser", 1, 2, 1, c.subser,
-                      QStringLiteral("Subsérie do CT")));
-    Anexar(n, AddNode(T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), kEmissao));
-    Anexar(n, AddNode(T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), kValor));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, "Número do CT"},
+                  {T::tcInt, "#053", "serie", 1, 3, 1, c.serie, kSerie},
+                  {T::tcInt, "#054", "subser", 1, 2, 1, c.subser, "Subsérie do CT"},
+                  {T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), kEmissao},
+                  {T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), kValor}});
     Gerar_infUnidTransp(n, c.infUnidTransp());
     return no;
 }
@@ -157,14 +156,15 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNFe(const TinfNFeCollectionItem& nf
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNF(const TinfNFCollectionItem& nf) {
     TNo no = Elemento(QStringLiteral("infNF"));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#061", "CNPJ", 14, 14, 1, nf.CNPJ, QStringLiteral("CNPJ(MF)")));
-    Anexar(n, AddNode(T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, QStringLiteral("Sigla da UF")));
-    Anexar(n, AddNode(T::tcStr, "#063", "nNF", 1, 20, 1, QString::number(nf.nNF),
-                      QStringLiteral("Numero do Documento Fiscal")));
-    Anexar(n, AddNode(T::tcInt, "#064", "serie", 1, 3, 1, nf.serie, kSerie));
-    Anexar(n, AddNode(T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), kEmissao));
-    Anexar(n, AddNode(T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), kValor));
-    Anexar(n, AddNode(T::tcInt, "#067", "PIN", 2, 9, 0, nf.PIN, QStringLiteral("PIN SUFRAMA")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcStr, "#061", "CNPJ", 14, 14, 1, nf.CNPJ, "CNPJ(MF)"},
+         {T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, "Sigla da UF"},
+         {T::tcStr, "#063", "nNF", 1, 20, 1, QString::number(nf.nNF), "Numero do Documento Fiscal"},
+         {T::tcInt, "#064", "serie", 1, 3, 1, nf.serie, kSerie},
+         {T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), kEmissao},
+         {T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), kValor},
+         {T::tcInt, "#067", "PIN", 2, 9, 0, nf.PIN, "PIN SUFRAMA"}});
     Gerar_infUnidTransp(n, nf.infUnidTransp());
     return no;
 }
@@ -216,18 +216,15 @@ void TMDFeXmlWriter::Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produ
         const TPeriCollectionItem& p = produtos.Items(i);
         TNo no = Elemento(QStringLiteral("peri"));
         TFxXmlNode* n = no.get();
-        Anexar(n,
-               AddNode(T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, QStringLiteral("Número ONU/UN")));
-        Anexar(n, AddNode(T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
-                          QStringLiteral("Nome apropriado para embarque do produto")));
-        Anexar(n, AddNode(T::tcStr, "#92", "xClaRisco", 1, 40, 0, p.xClaRisco,
-                          QStringLiteral("Classe e Risco secundário")));
-        Anexar(n, AddNode(T::tcStr, "#93", "grEmb", 1, 6, 0, p.grEmb,
-                          QStringLiteral("Grupo de Embalagem")));
-        Anexar(n, AddNode(T::tcStr, "#94", "qTotProd", 1, 20, 1, p.qTotProd,
-                          QStringLiteral("Quantidade total por produto")));
-        Anexar(n, AddNode(T::tcStr, "#95", "qVolTipo", 1, 60, 0, p.qVolTipo,
-                          QStringLiteral("Quantidade e tipo de volumes")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, "Número ONU/UN"},
+             {T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
+              "Nome apropriado para embarque do produto"},
+             {T::tcStr, "#92", "xClaRisco", 1, 40, 0, p.xClaRisco, "Classe e Risco secundário"},
+             {T::tcStr, "#93", "grEmb", 1, 6, 0, p.grEmb, "Grupo de Embalagem"},
+             {T::tcStr, "#94", "qTotProd", 1, 20, 1, p.qTotProd, "Quantidade total por produto"},
+             {T::tcStr, "#95", "qVolTipo", 1, 60, 0, p.qVolTipo, "Quantidade e tipo de volumes"}});
         Anexar(pai, std::move(no));
     }
     AlertaOcorrencias("#89", "peri", produtos.Count(), 990);

@@ -133,10 +133,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed(const TvalePed& v, bool layout
         Anexar(dn, AddNode(T::tcStr, "#27", "nCompra", 1, 20, 0, d.nCompra,
                            QStringLiteral("Número do comprovante de compra")));
         if (layout300) {
-            Anexar(dn, AddNode(T::tcDe2, "#28", "vValePed", 1, 15, 1, Dec(d.vValePed),
-                               QStringLiteral("Valor do Vale-Pedagio")));
-            Anexar(dn, AddNode(T::tcStr, "#27", "tpValePed", 1, 2, 0, tpValePedToStr(d.tpValePed),
-                               QStringLiteral("Tipo de Vale Pedágio")));
+            AnexarCampos(
+                *this, dn,
+                {{T::tcDe2, "#28", "vValePed", 1, 15, 1, Dec(d.vValePed), "Valor do Vale-Pedagio"},
+                 {T::tcStr, "#27", "tpValePed", 1, 2, 0, tpValePedToStr(d.tpValePed),
+                  "Tipo de Vale Pedágio"}});
         }
         Anexar(n, std::move(g));
     }
@@ -160,13 +161,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infContratante(const TinfContratanteCo
                                  true));
     const TinfContrato& k = c.infContrato();
     if (!k.NroContrato.isEmpty() && k.vContratoGlobal != Currency()) {
-        TNo g = Elemento(QStringLiteral("infContrato"));
-        Anexar(g.get(), AddNode(T::tcStr, "#23", "NroContrato", 1, 20, 1, k.NroContrato,
-                                QStringLiteral("Numero do Contrato do Transportador")));
-        Anexar(g.get(),
-               AddNode(T::tcDe2, "#24", "vContratoGlobal", 1, 15, 1, Dec(k.vContratoGlobal),
-                       QStringLiteral("Valor Global do Contrato")));
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(*this, "infContrato",
+                                {{T::tcStr, "#23", "NroContrato", 1, 20, 1, k.NroContrato,
+                                  "Numero do Contrato do Transportador"},
+                                 {T::tcDe2, "#24", "vContratoGlobal", 1, 15, 1,
+                                  Dec(k.vContratoGlobal), "Valor Global do Contrato"}}));
     }
     return no;
 }
@@ -184,13 +183,13 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infPag(const TinfPagCollectionItem& p)
     for (int i = 0; i < p.Comp().Count(); ++i) {
         const TCompCollectionItem& c = p.Comp().Items(i);
         TNo g = Elemento(QStringLiteral("Comp"));
-        Anexar(g.get(), AddNode(T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),
-                                QStringLiteral("Tipo de Componente de Pagamento do Frete")));
-        Anexar(g.get(), AddNode(T::tcDe2, "#25", "vComp", 1, 15, 1, Dec(c.vComp),
-                                QStringLiteral("Valor do Componente de Pagamento do Frete")));
-        Anexar(g.get(),
-               AddNode(T::tcStr, "#25", "xComp", 2, 60, 0, c.xComp,
-                       QStringLiteral("Descrição do Componente de Pagamento do Frete (Outros)")));
+        AnexarCampos(*this, g.get(),
+                     {{T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),
+                       "Tipo de Componente de Pagamento do Frete"},
+                      {T::tcDe2, "#25", "vComp", 1, 15, 1, Dec(c.vComp),
+                       "Valor do Componente de Pagamento do Frete"},
+                      {T::tcStr, "#25", "xComp", 2, 60, 0, c.xComp,
+                       "Descrição do Componente de Pagamento do Frete (Outros)"}});
         add(std::move(g));
     }
     AlertaOcorrencias("#15", "Comp", p.Comp().Count(), 990);
@@ -207,14 +206,14 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infPag(const TinfPagCollectionItem& p)
         for (int i = 0; i < p.infPrazo().Count(); ++i) {
             const TInfPrazoCollectionItem& parcela = p.infPrazo().Items(i);
             TNo g = Elemento(QStringLiteral("infPrazo"));
-            Anexar(g.get(), AddNode(T::tcStr, "#25", "nParcela", 3, 3, 1,
-                                    QString::number(parcela.nParcela).rightJustified(3, u'0'),
-                                    QStringLiteral("Numero da Parcela")));
-            Anexar(g.get(), AddNode(T::tcDat, "#25", "dVenc", 10, 10, 1,
-                                    platform::base::TDateTimeToDateTime(parcela.dVenc),
-                                    QStringLiteral("Data de vencimento")));
-            Anexar(g.get(), AddNode(T::tcDe2, "#25", "vParcela", 1, 15, 1, Dec(parcela.vParcela),
-                                    QStringLiteral("Valor da Parcela")));
+            AnexarCampos(
+                *this, g.get(),
+                {{T::tcStr, "#25", "nParcela", 3, 3, 1,
+                  QString::number(parcela.nParcela).rightJustified(3, u'0'), "Numero da Parcela"},
+                 {T::tcDat, "#25", "dVenc", 10, 10, 1,
+                  platform::base::TDateTimeToDateTime(parcela.dVenc), "Data de vencimento"},
+                 {T::tcDe2, "#25", "vParcela", 1, 15, 1, Dec(parcela.vParcela),
+                  "Valor da Parcela"}});
             add(std::move(g));
         }
         AlertaOcorrencias("#15", "infPrazo", p.infPrazo().Count(), 990);
@@ -234,10 +233,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infBanc(const TinfBanc& b) {
         Anexar(n, AddNode(T::tcStr, "#", "CNPJIPEF", 14, 14, 1, b.CNPJIPEF,
                           QStringLiteral("CNPJ da Instituição de pagamento Eletrônico do Frete")));
     } else {
-        Anexar(n, AddNode(T::tcStr, "#", "codBanco", 3, 5, 1, b.codBanco,
-                          QStringLiteral("Código do Banco")));
-        Anexar(n, AddNode(T::tcStr, "#", "codAgencia", 1, 10, 1, b.codAgencia,
-                          QStringLiteral("Código da Agência")));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#", "codBanco", 3, 5, 1, b.codBanco, "Código do Banco"},
+                      {T::tcStr, "#", "codAgencia", 1, 10, 1, b.codAgencia, "Código da Agência"}});
     }
     return no;
 }
@@ -259,9 +257,10 @@ void TMDFeXmlWriter::Gerar_Veiculo(TFxXmlNode* n, const TveiculoMDFe& v, int oco
 
 // The body kind and the licensing UF that close both vehicle groups.
 void TMDFeXmlWriter::Gerar_Carroceria(TFxXmlNode* n, const TveiculoMDFe& v) {
-    Anexar(n, AddNode(T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
-                      QStringLiteral("Tipo de Carroceria")));
-    Anexar(n, AddNode(T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
+                   "Tipo de Carroceria"},
+                  {T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo}});
     if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
         Invalido("#23", "UF", QStringLiteral("Sigla da UF"));
 }
@@ -276,8 +275,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
     for (int i = 0; i < v.condutor().Count(); ++i) {
         const TcondutorCollectionItem& c = v.condutor().Items(i);
         TNo g = Elemento(QStringLiteral("condutor"));
-        Anexar(g.get(), AddNode(T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, kNome));
-        Anexar(g.get(), AddNode(T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, QStringLiteral("CPF")));
+        AnexarCampos(*this, g.get(),
+                     {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, kNome},
+                      {T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, "CPF"}});
         add(std::move(g));
     }
     AlertaOcorrencias("#18", "condutor", v.condutor().Count(), 10);

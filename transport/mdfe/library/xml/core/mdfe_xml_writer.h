@@ -8,6 +8,7 @@
 #include "dfe/xml/core/xml_writer.h"
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/shared/xml/core/campos_escrita_transporte.h"
 
 // Writes an MDF-e model as the document XML (root MDFe, or mdfeProc once the model holds a
 // protocol), in layout 3.00 or, for any other version, the older 1.00 form. Bad data never stops
@@ -118,9 +119,7 @@ protected:
     void Invalido(const char* id, const char* tag, const QString& descricao = QString());
     static QVariant Dec(platform::base::Currency c) { return QVariant::fromValue(c); }
     // A date or date-time of the model as the date kinds take it (the zero date writes nothing).
-    static QVariant Data(platform::base::TDateTime valor) {
-        return platform::base::TDateTimeToDateTime(valor);
-    }
+    static QVariant Data(platform::base::TDateTime valor) { return DataDoCampo(valor); }
     bool Ve300() const { return VersaoDF == TVersaoMDFe::ve300; }
 
 private:

@@ -1,0 +1,25 @@
+#include "transport/shared/xml/core/campos_escrita_transporte.h"
+
+#include <utility>
+
+namespace transport {
+
+void AnexarCampos(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n,
+                  std::initializer_list<TCampoTransporte> campos) {
+    for (const TCampoTransporte& c : campos) {
+        std::unique_ptr<dfe::TFxXmlNode> filho = escritor.AddNode(
+            c.tipo, c.id, c.tag, c.min, c.max, c.ocorrencia, c.valor, c.descricao.texto);
+        if (n && filho)
+            n->AppendChild(std::move(filho));
+    }
+}
+
+std::unique_ptr<dfe::TFxXmlNode> GrupoDeCampos(dfe::TFxXmlWriter& escritor, const char* nome,
+                                               std::initializer_list<TCampoTransporte> campos) {
+    std::unique_ptr<dfe::TFxXmlNode> no =
+        escritor.Document().CreateElement(QString::fromLatin1(nome));
+    AnexarCampos(escritor, no.get(), campos);
+    return no;
+}
+
+}  // namespace transport

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <memory>
+
+#include "dfe/xml/core/xml_writer.h"
+#include "platform/base/currency.h"
+#include "platform/base/date_time.h"
+
+// The fields of a group as rows of a table, written by one loop: the CT-e and MDF-e writers give
+// each group's rows (kind, id, tag, sizes, occurrence, value and description) in layout order.
+
+namespace transport {
+
+// A field's value as the field writer takes it; money goes in as its own kind, so that the
+// decimal kinds format it.
+struct TValorCampo : QVariant {
+    using QVariant::QVariant;
+    TValorCampo(const QVariant& v) : QVariant(v) {}
+    TValorCampo(platform::base::Currency v) : QVariant(QVariant::fromValue(v)) {}
+};
+
+// A field's description for its alerts, from a literal or a text.
+struct TDescricaoCampo {
+    TDescricaoCampo() = default;
+    TDescricaoCampo(const char* texto) : texto(QString::fromUtf8(texto)) {}
+    TDescricaoCampo(const QString& texto) : texto(texto) {}
+    QString texto;
+};
+
+// One field of a group: what the field writer takes, in its order.
+struct TCampoTransporte {
+    dfe::TFxTipoCampo tipo;
+    const char* id;
+    const char* tag;
+    int min;
+    int max;
+    int ocorrencia;
+    TValorCampo valor;
+    TDescricaoCampo descricao = {};
+};
+
+// A date or date-time of the model as the date kinds take it (the zero date writes nothing).
+inline QVariant DataDoCampo(platform::base::TDateTime valor) {
+    return platform::base::TDateTimeToDateTime(valor);
+}
+
+// Writes the fields into `n`, in order; a field the writer leaves out is skipped.
+void AnexarCampos(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n,
+                  std::initializer_list<TCampoTransporte> campos);
+
+// The group `nome` holding the fields, in order.
+std::unique_ptr<dfe::TFxXmlNode> GrupoDeCampos(dfe::TFxXmlWriter& escritor, const char* nome,
+                                               std::initializer_list<TCampoTransporte> campos);
+
+}  // namespace transport
