@@ -91,12 +91,12 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
     }
     for (int i = 0; i < r.occ().Count(); ++i) {
         const TOccCollectionItem& o = r.occ().Items(i);
-        TNo occ = ElementoSemPrefixo(QStringLiteral("occ"));
+        TNo occ =
+            GrupoDeCampos(*this, "occ",
+                          {{T::tcStr, "#07", "serie", 1, 3, 0, o.serie},
+                           {T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc, "Número da Ordem de Coleta"},
+                           {T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)}});
         TFxXmlNode* g = occ.get();
-        AnexarCampos(*this, g,
-                     {{T::tcStr, "#07", "serie", 1, 3, 0, o.serie},
-                      {T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc, "Número da Ordem de Coleta"},
-                      {T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)}});
         const TEmiOCC& e = o.emiOcc();
         TNo emi = ElementoSemPrefixo(QStringLiteral("emiOcc"));
         TFxXmlNode* x = emi.get();
@@ -158,10 +158,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_veicRodo(const TVeicCollectionItem& v) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("veic"));
-    TFxXmlNode* n = no.get();
-    AnexarCampos(
-        *this, n,
+    TNo no = GrupoDeCampos(
+        *this, "veic",
         {{T::tcStr, "#22", "cInt", 1, 10, 0, v.cInt, "Código interno do Veículo"},
          {T::tcStr, "#23", "RENAVAM", 9, 11, 1, v.RENAVAM},
          {T::tcStr, "#24", "placa", 1, 7, 1, v.placa, "Placa do Veículo"},
@@ -174,6 +172,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_veicRodo(const TVeicCollectionItem& v) {
          {T::tcStr, "#30", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod), "Tipo de Rodado"},
          {T::tcStr, "#31", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
           "Tipo de Carroceria"}});
+    TFxXmlNode* n = no.get();
     Gerar_UFModal(n, "#32", v.UF, 1);
     const TProp& p = v.Prop();
     if (!(p.CNPJCPF.trimmed().isEmpty() && p.RNTRC.trimmed().isEmpty() &&
@@ -204,11 +203,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodoOS(const TRodoOS& r) {
         Anexar(n, AddNode(T::tcStr, "#03", "NroRegEstadual", 25, 25, 1, r.NroRegEstadual, descReg));
     const TVeicOS& v = r.veic();
     if (!v.placa.trimmed().isEmpty()) {
-        TNo veic = ElementoSemPrefixo(QStringLiteral("veic"));
+        TNo veic = GrupoDeCampos(*this, "veic",
+                                 {{T::tcStr, "#05", "placa", 1, 7, 1, v.placa},
+                                  {T::tcStr, "#06", "RENAVAM", 9, 11, 0, v.RENAVAM}});
         TFxXmlNode* g = veic.get();
-        AnexarCampos(*this, g,
-                     {{T::tcStr, "#05", "placa", 1, 7, 1, v.placa},
-                      {T::tcStr, "#06", "RENAVAM", 9, 11, 0, v.RENAVAM}});
         const TPropOS& p = v.prop();
         if (!(p.CNPJCPF.trimmed().isEmpty() && p.xNome.trimmed().isEmpty())) {
             TNo prop = ElementoSemPrefixo(QStringLiteral("prop"));
@@ -247,14 +245,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodoOS(const TRodoOS& r) {
 // ---- air ----
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aereo(const TAereo& a) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("aereo"));
-    TFxXmlNode* n = no.get();
-    AnexarCampos(
-        *this, n,
+    TNo no = GrupoDeCampos(
+        *this, "aereo",
         {{T::tcInt, "#02", "nMinu", 9, 9, 0, a.nMinu, "Número da Minuta"},
          {T::tcStr, "#03", "nOCA", 11, 11, 0, a.nOCA, "Número Operacional do Conhecimento Aéreo"},
          {T::tcDat, "#04", "dPrevAereo", 10, 10, 0, Data(a.dPrevAereo),
           "Data prevista de entrega"}});
+    TFxXmlNode* n = no.get();
     if (Versao2()) {
         AnexarCampos(
             *this, n,
@@ -290,12 +287,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_natCarga(const TNatCarga& c) {
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tarifa(const TTarifa& t) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("tarifa"));
-    TFxXmlNode* n = no.get();
-    AnexarCampos(*this, n,
-                 {{T::tcStr, "#08", "CL", 1, 2, 1, t.CL, "Classe"},
-                  {T::tcStr, "#09", "cTar", 1, 4, 0, t.cTar, "Código da Tarifa"},
-                  {T::tcDe2, "#10", "vTar", 1, 15, 1, t.vTar, "Valor da Tarifa"}});
+    TNo no = GrupoDeCampos(*this, "tarifa",
+                           {{T::tcStr, "#08", "CL", 1, 2, 1, t.CL, "Classe"},
+                            {T::tcStr, "#09", "cTar", 1, 4, 0, t.cTar, "Código da Tarifa"},
+                            {T::tcDe2, "#10", "vTar", 1, 15, 1, t.vTar, "Valor da Tarifa"}});
     return no;
 }
 
@@ -402,13 +397,12 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
     const bool mutuo = f.tpTraf == TTipoTrafego::ttMutuo;
     if (mutuo) {
         const TTrafMut& t = f.trafMut();
-        TNo g = ElementoSemPrefixo(QStringLiteral("trafMut"));
+        TNo g = GrupoDeCampos(*this, "trafMut",
+                              {{T::tcStr, "#04", "respFat", 1, 1, 1, TrafegoMutuoToStr(t.respFat),
+                                "Responsável pelo Faturamento"},
+                               {T::tcStr, "#05", "ferrEmi", 1, 1, 1, TrafegoMutuoToStr(t.ferrEmi),
+                                "Ferrovia Emitente do CTe"}});
         TFxXmlNode* x = g.get();
-        AnexarCampos(*this, x,
-                     {{T::tcStr, "#04", "respFat", 1, 1, 1, TrafegoMutuoToStr(t.respFat),
-                       "Responsável pelo Faturamento"},
-                      {T::tcStr, "#05", "ferrEmi", 1, 1, 1, TrafegoMutuoToStr(t.ferrEmi),
-                       "Ferrovia Emitente do CTe"}});
         if (!Versao2()) {
             AnexarCampos(*this, x,
                          {{T::tcDe2, "#06", "vFrete", 1, 15, 0, t.vFrete, "Valor Total do Frete"},
@@ -432,15 +426,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
         Anexar(n, std::move(e));
     for (int i = 0; i < f.detVag().Count(); ++i) {
         const TDetVagCollectionItem& v = f.detVag().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("detVag"));
-        TFxXmlNode* x = g.get();
-        AnexarCampos(*this, x,
-                     {{T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag, "Identificação do vagão"},
-                      {T::tcDe2, "#25", "cap", 1, 5, 0, v.cap, "Capacidade em Toneladas"},
-                      {T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag, "Tipo de Vagão"},
-                      {T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR, "Peso Real em Toneladas"},
-                      {T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
-                       "Peso Base de Calculo de Frete em Toneladas"}});
+        TNo g =
+            GrupoDeCampos(*this, "detVag",
+                          {{T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag, "Identificação do vagão"},
+                           {T::tcDe2, "#25", "cap", 1, 5, 0, v.cap, "Capacidade em Toneladas"},
+                           {T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag, "Tipo de Vagão"},
+                           {T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR, "Peso Real em Toneladas"},
+                           {T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
+                            "Peso Base de Calculo de Frete em Toneladas"}});
         Anexar(n, std::move(g));
     }
     ConferirOcorrencias(f.detVag().Count(), 990, "#23", "detVag",
@@ -484,10 +477,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCol
 // ---- pipeline and multimodal ----
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_duto(const TDuto& d) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("duto"));
-    TFxXmlNode* n = no.get();
-    AnexarCampos(
-        *this, n,
+    TNo no = GrupoDeCampos(
+        *this, "duto",
         {{T::tcDe6, "#02", "vTar", 1, 15, 0, d.vTar, "Valor da Tarifa"},
          {T::tcDat, "#03", "dIni", 10, 10, 1, Data(d.dIni), "Data inicial"},
          {T::tcDat, "#04", "dFim", 10, 10, 1, Data(d.dFim), "Data final"},
@@ -507,14 +498,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_duto(const TDuto& d) {
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_multimodal(const TMultimodal& m) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("multimodal"));
+    TNo no = GrupoDeCampos(*this, "multimodal",
+                           {{T::tcStr, "#02", "COTM", 1, 255, 1, m.COTM,
+                             "Número do Certificado do Operador de Transporte "
+                             "Multimodal"},
+                            {T::tcStr, "#03", "indNegociavel", 1, 1, 1,
+                             indNegociavelToStr(m.indNegociavel), "Indicador Negociável"}});
     TFxXmlNode* n = no.get();
-    AnexarCampos(*this, n,
-                 {{T::tcStr, "#02", "COTM", 1, 255, 1, m.COTM,
-                   "Número do Certificado do Operador de Transporte "
-                   "Multimodal"},
-                  {T::tcStr, "#03", "indNegociavel", 1, 1, 1, indNegociavelToStr(m.indNegociavel),
-                   "Indicador Negociável"}});
     if (Versao2() || m.xSeg.trimmed().isEmpty())
         return no;
     TNo seg = ElementoSemPrefixo(QStringLiteral("seg"));

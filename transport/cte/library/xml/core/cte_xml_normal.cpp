@@ -119,13 +119,13 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_seg() {
     const TSegCollection& lista = cte_.infCTeNorm().seg();
     for (int i = 0; i < lista.Count(); ++i) {
         const TSegCollectionItem& s = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("seg"));
+        TNo no =
+            GrupoDeCampos(*this, "seg",
+                          {{T::tcStr, "#361", "respSeg", 1, 1, 1, RspSegToStr(s.respSeg),
+                            "Responsável pelo Seguro"},
+                           {T::tcStr, "#362", "xSeg", 1, 30, 0, s.xSeg, "Nome da Seguradora"},
+                           {T::tcStr, "#363", "nApol", 1, 20, 0, s.nApol, "Número da Apólice"}});
         TFxXmlNode* n = no.get();
-        AnexarCampos(*this, n,
-                     {{T::tcStr, "#361", "respSeg", 1, 1, 1, RspSegToStr(s.respSeg),
-                       "Responsável pelo Seguro"},
-                      {T::tcStr, "#362", "xSeg", 1, 30, 0, s.xSeg, "Nome da Seguradora"},
-                      {T::tcStr, "#363", "nApol", 1, 20, 0, s.nApol, "Número da Apólice"}});
         if (ModeloDF == TModeloCTe::moCTe) {
             AnexarCampos(*this, n,
                          {{T::tcStr, "#364", "nAver", 1, 20, 0, s.nAver, "Número da Averbação"},
@@ -140,13 +140,12 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_seg() {
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCarga(const TInfCarga& c) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("infCarga"));
-    TFxXmlNode* n = no.get();
-    AnexarCampos(
-        *this, n,
+    TNo no = GrupoDeCampos(
+        *this, "infCarga",
         {{T::tcDe2, "#254", "vCarga", 1, 15, 1, c.vCarga, "Valor total da mercadoria"},
          {T::tcStr, "#255", "proPred", 1, 60, 1, c.proPred, "Produto predominante"},
          {T::tcStr, "#256", "xOutCat", 1, 30, 0, c.xOutCat, "Outras características da carga"}});
+    TFxXmlNode* n = no.get();
     for (int i = 0; i < c.infQ().Count(); ++i) {
         const TInfQCollectionItem& q = c.infQ().Items(i);
         Anexar(n, GrupoDeCampos(*this, "infQ",
@@ -201,10 +200,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollectio
     std::vector<TNo> r;
     for (int i = 0; i < lista.Count(); ++i) {
         const TInfNFCollectionItem& d = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("infNF"));
-        TFxXmlNode* n = no.get();
-        AnexarCampos(
-            *this, n,
+        TNo no = GrupoDeCampos(
+            *this, "infNF",
             {{T::tcStr, "#263", "nRoma", 1, 20, 0, d.nRoma, "Numero do Romaneio"},
              {T::tcStr, "#264", "nPed", 1, 20, 0, d.nPed, "Numero do Pedido"},
              {T::tcStr, "#265", "mod", 2, 2, 1, ModeloNFToStr(d.modelo),
@@ -221,6 +218,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollectio
              {T::tcDe2, "#274", "vNF", 1, 15, 1, d.vNF, "Valor Total do DF-e"},
              {T::tcInt, "#275", "nCFOP", 4, 4, 1, d.nCFOP, "CFOP"},
              {T::tcDe3, "#276", "nPeso", 1, 15, 0, d.nPeso, "Peso"}});
+        TFxXmlNode* n = no.get();
         Gerar_PIN(n, "#277", d.PIN);
         Anexar(n, AddNode(T::tcDat, "#278", "dPrev", 10, 10, 0, Data(d.dPrev),
                           QStringLiteral("Data prevista de entrega")));
@@ -257,10 +255,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infOutros(const TInfOutrosC
     std::vector<TNo> r;
     for (int i = 0; i < lista.Count(); ++i) {
         const TInfOutrosCollectionItem& d = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("infOutros"));
-        TFxXmlNode* n = no.get();
-        AnexarCampos(
-            *this, n,
+        TNo no = GrupoDeCampos(
+            *this, "infOutros",
             {{T::tcStr, "#320", "tpDoc", 2, 2, 1, TipoDocumentoToStr(d.tpDoc),
               "Tipo de documento originário"},
              {T::tcStr, "#321", "descOutros", 1, 100, 0, d.descOutros, "Descrição"},
@@ -268,6 +264,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infOutros(const TInfOutrosC
              {T::tcDat, "#323", "dEmi", 10, 10, 0, Data(d.dEmi), "Data de emissão"},
              {T::tcDe2, "#324", "vDocFisc", 1, 15, 0, d.vDocFisc, "Valor do documento"},
              {T::tcDat, "#325", "dPrev", 10, 10, 0, Data(d.dPrev), "Data prevista de entrega"}});
+        TFxXmlNode* n = no.get();
         Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
         r.push_back(std::move(no));
     }
@@ -412,15 +409,14 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_veicNovos() {
     const TVeicNovosCollection& lista = cte_.infCTeNorm().veicNovos();
     for (int i = 0; i < lista.Count(); ++i) {
         const TVeicNovosCollectionItem& v = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("veicNovos"));
-        TFxXmlNode* n = no.get();
-        AnexarCampos(*this, n,
-                     {{T::tcStr, "#378", "chassi", 17, 17, 1, v.chassi, "Número do chassi"},
-                      {T::tcStr, "#379", "cCor", 1, 4, 1, v.cCor, "Cor do Veículo"},
-                      {T::tcStr, "#380", "xCor", 1, 40, 1, v.xCor, "Descrição da Cor"},
-                      {T::tcStr, "#381", "cMod", 1, 6, 1, v.cMod, "Modelo do Veículo"},
-                      {T::tcDe2, "#382", "vUnit", 1, 15, 1, v.vUnit, "Valor Unitário do Veículo"},
-                      {T::tcDe2, "#383", "vFrete", 1, 15, 1, v.vFrete, "Frete Unitário"}});
+        TNo no = GrupoDeCampos(
+            *this, "veicNovos",
+            {{T::tcStr, "#378", "chassi", 17, 17, 1, v.chassi, "Número do chassi"},
+             {T::tcStr, "#379", "cCor", 1, 4, 1, v.cCor, "Cor do Veículo"},
+             {T::tcStr, "#380", "xCor", 1, 40, 1, v.xCor, "Descrição da Cor"},
+             {T::tcStr, "#381", "cMod", 1, 6, 1, v.cMod, "Modelo do Veículo"},
+             {T::tcDe2, "#382", "vUnit", 1, 15, 1, v.vUnit, "Valor Unitário do Veículo"},
+             {T::tcDe2, "#383", "vFrete", 1, 15, 1, v.vFrete, "Frete Unitário"}});
         r.push_back(std::move(no));
     }
     ConferirOcorrencias(lista.Count(), 990, "#377", "veicNovos", QStringLiteral("Veículos Novos"));

@@ -132,14 +132,13 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c)
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCT(const TinfCTCollectionItem& c) {
-    TNo no = Elemento(QStringLiteral("infCT"));
+    TNo no = GrupoDeCampos(*this, "infCT",
+                           {{T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, "Número do CT"},
+                            {T::tcInt, "#053", "serie", 1, 3, 1, c.serie, kSerie},
+                            {T::tcInt, "#054", "subser", 1, 2, 1, c.subser, "Subsérie do CT"},
+                            {T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), kEmissao},
+                            {T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), kValor}});
     TFxXmlNode* n = no.get();
-    AnexarCampos(*this, n,
-                 {{T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, "Número do CT"},
-                  {T::tcInt, "#053", "serie", 1, 3, 1, c.serie, kSerie},
-                  {T::tcInt, "#054", "subser", 1, 2, 1, c.subser, "Subsérie do CT"},
-                  {T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), kEmissao},
-                  {T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), kValor}});
     Gerar_infUnidTransp(n, c.infUnidTransp());
     return no;
 }
@@ -154,10 +153,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNFe(const TinfNFeCollectionItem& nf
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNF(const TinfNFCollectionItem& nf) {
-    TNo no = Elemento(QStringLiteral("infNF"));
-    TFxXmlNode* n = no.get();
-    AnexarCampos(
-        *this, n,
+    TNo no = GrupoDeCampos(
+        *this, "infNF",
         {{T::tcStr, "#061", "CNPJ", 14, 14, 1, nf.CNPJ, "CNPJ(MF)"},
          {T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, "Sigla da UF"},
          {T::tcStr, "#063", "nNF", 1, 20, 1, QString::number(nf.nNF), "Numero do Documento Fiscal"},
@@ -165,6 +162,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNF(const TinfNFCollectionItem& nf) 
          {T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), kEmissao},
          {T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), kValor},
          {T::tcInt, "#067", "PIN", 2, 9, 0, nf.PIN, "PIN SUFRAMA"}});
+    TFxXmlNode* n = no.get();
     Gerar_infUnidTransp(n, nf.infUnidTransp());
     return no;
 }
@@ -214,10 +212,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollec
 void TMDFeXmlWriter::Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos) {
     for (int i = 0; i < produtos.Count(); ++i) {
         const TPeriCollectionItem& p = produtos.Items(i);
-        TNo no = Elemento(QStringLiteral("peri"));
-        TFxXmlNode* n = no.get();
-        AnexarCampos(
-            *this, n,
+        TNo no = GrupoDeCampos(
+            *this, "peri",
             {{T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, "Número ONU/UN"},
              {T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
               "Nome apropriado para embarque do produto"},

@@ -60,14 +60,13 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prodPred() {
     const TprodPred& p = mdfe_.prodPred();
     if (p.xProd.isEmpty())
         return nullptr;
-    TNo no = Elemento(QStringLiteral("prodPred"));
-    TFxXmlNode* n = no.get();
-    AnexarCampos(
-        *this, n,
+    TNo no = GrupoDeCampos(
+        *this, "prodPred",
         {{T::tcStr, "#136", "tpCarga", 2, 2, 1, CargaToStr(p.tpCarga), "Tipo de Carga"},
          {T::tcStr, "#137", "xProd", 1, 120, 1, p.xProd, "Descrição do Produto ou Serviço"},
          {T::tcStr, "#138", "cEAN", 0, 14, 0, p.cEAN, "Código de Barra do Item"},
          {T::tcStr, "#139", "NCM", 2, 8, 0, p.NCM, "Código NCM"}});
+    TFxXmlNode* n = no.get();
     const auto preenchido = [](const TinfLocal& l) {
         return l.CEP > 0 || l.latitude != 0 || l.longitude != 0;
     };
@@ -124,12 +123,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infAdic() {
     const TinfAdic& a = mdfe_.infAdic();
     if (a.infAdFisco.trimmed().isEmpty() && a.infCpl.trimmed().isEmpty())
         return nullptr;
-    TNo no = Elemento(QStringLiteral("infAdic"));
-    AnexarCampos(*this, no.get(),
-                 {{T::tcStr, "#308", "infAdFisco", 1, 2000, 0, a.infAdFisco,
-                   "Informações adicionais de interesse do Fisco"},
-                  {T::tcStr, "#309", "infCpl", 1, 5000, 0, a.infCpl,
-                   "Informações complementares de interesse do Contribuinte"}});
+    TNo no = GrupoDeCampos(*this, "infAdic",
+                           {{T::tcStr, "#308", "infAdFisco", 1, 2000, 0, a.infAdFisco,
+                             "Informações adicionais de interesse do Fisco"},
+                            {T::tcStr, "#309", "infCpl", 1, 5000, 0, a.infCpl,
+                             "Informações complementares de interesse do Contribuinte"}});
     return no;
 }
 

@@ -64,12 +64,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {
     const TinfMunCarregaCollection& carrega = ide.infMunCarrega();
     for (int i = 0; i < carrega.Count(); ++i) {
         const TinfMunCarregaCollectionItem& m = carrega.Items(i);
-        TNo g = Elemento(QStringLiteral("infMunCarrega"));
-        AnexarCampos(*this, g.get(),
-                     {{T::tcInt, "#21", "cMunCarrega", 7, 7, 1, m.cMunCarrega,
-                       "Código do Município de Carregamento"},
-                      {T::tcStr, "#22", "xMunCarrega", 2, 60, 1, m.xMunCarrega,
-                       "Nome do Município de Carregamento"}});
+        TNo g = GrupoDeCampos(*this, "infMunCarrega",
+                              {{T::tcInt, "#21", "cMunCarrega", 7, 7, 1, m.cMunCarrega,
+                                "Código do Município de Carregamento"},
+                               {T::tcStr, "#22", "xMunCarrega", 2, 60, 1, m.xMunCarrega,
+                                "Nome do Município de Carregamento"}});
         add(std::move(g));
     }
     AlertaOcorrencias("#20", "infMunCarrega", carrega.Count(), 50);

@@ -9,15 +9,14 @@ using T = dfe::TFxTipoCampo;
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_aereo() {
     const Taereo& a = mdfe_.aereo();
-    TNo no = Elemento(QStringLiteral("aereo"));
-    TFxXmlNode* n = no.get();
-    AnexarCampos(*this, n,
-                 {{T::tcStr, "#02", "nac", 1, 4, 1, a.nac, "Marca da Nacionalidade da Aeronave"},
-                  {T::tcStr, "#03", "matr", 1, 6, 1, a.matr, "Marca da Matricula da Aeronave"},
-                  {T::tcStr, "#04", "nVoo", 5, 9, 1, a.nVoo, "Número do Vôo"},
-                  {T::tcStr, "#05", "cAerEmb", 3, 4, 1, a.cAerEmb, "Aeródromo de Embarque"},
-                  {T::tcStr, "#06", "cAerDes", 3, 4, 1, a.cAerDes, "Aeródromo de Destino"},
-                  {T::tcDat, "#07", "dVoo", 10, 10, 0, Data(a.dVoo), "Data do Vôo"}});
+    TNo no = GrupoDeCampos(
+        *this, "aereo",
+        {{T::tcStr, "#02", "nac", 1, 4, 1, a.nac, "Marca da Nacionalidade da Aeronave"},
+         {T::tcStr, "#03", "matr", 1, 6, 1, a.matr, "Marca da Matricula da Aeronave"},
+         {T::tcStr, "#04", "nVoo", 5, 9, 1, a.nVoo, "Número do Vôo"},
+         {T::tcStr, "#05", "cAerEmb", 3, 4, 1, a.cAerEmb, "Aeródromo de Embarque"},
+         {T::tcStr, "#06", "cAerDes", 3, 4, 1, a.cAerDes, "Aeródromo de Destino"},
+         {T::tcDat, "#07", "dVoo", 10, 10, 0, Data(a.dVoo), "Data do Vôo"}});
     return no;
 }
 

@@ -182,14 +182,13 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infPag(const TinfPagCollectionItem& p)
         add(AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), p.CNPJCPF, true, true));
     for (int i = 0; i < p.Comp().Count(); ++i) {
         const TCompCollectionItem& c = p.Comp().Items(i);
-        TNo g = Elemento(QStringLiteral("Comp"));
-        AnexarCampos(*this, g.get(),
-                     {{T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),
-                       "Tipo de Componente de Pagamento do Frete"},
-                      {T::tcDe2, "#25", "vComp", 1, 15, 1, Dec(c.vComp),
-                       "Valor do Componente de Pagamento do Frete"},
-                      {T::tcStr, "#25", "xComp", 2, 60, 0, c.xComp,
-                       "Descrição do Componente de Pagamento do Frete (Outros)"}});
+        TNo g = GrupoDeCampos(*this, "Comp",
+                              {{T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),
+                                "Tipo de Componente de Pagamento do Frete"},
+                               {T::tcDe2, "#25", "vComp", 1, 15, 1, Dec(c.vComp),
+                                "Valor do Componente de Pagamento do Frete"},
+                               {T::tcStr, "#25", "xComp", 2, 60, 0, c.xComp,
+                                "Descrição do Componente de Pagamento do Frete (Outros)"}});
         add(std::move(g));
     }
     AlertaOcorrencias("#15", "Comp", p.Comp().Count(), 990);
@@ -205,9 +204,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infPag(const TinfPagCollectionItem& p)
     if (p.indPag == TIndPag::ipPrazo) {
         for (int i = 0; i < p.infPrazo().Count(); ++i) {
             const TInfPrazoCollectionItem& parcela = p.infPrazo().Items(i);
-            TNo g = Elemento(QStringLiteral("infPrazo"));
-            AnexarCampos(
-                *this, g.get(),
+            TNo g = GrupoDeCampos(
+                *this, "infPrazo",
                 {{T::tcStr, "#25", "nParcela", 3, 3, 1,
                   QString::number(parcela.nParcela).rightJustified(3, u'0'), "Numero da Parcela"},
                  {T::tcDat, "#25", "dVenc", 10, 10, 1,
@@ -274,10 +272,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
     Gerar_Veiculo(n, v, 0);
     for (int i = 0; i < v.condutor().Count(); ++i) {
         const TcondutorCollectionItem& c = v.condutor().Items(i);
-        TNo g = Elemento(QStringLiteral("condutor"));
-        AnexarCampos(*this, g.get(),
-                     {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, kNome},
-                      {T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, "CPF"}});
+        TNo g = GrupoDeCampos(*this, "condutor",
+                              {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, kNome},
+                               {T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, "CPF"}});
         add(std::move(g));
     }
     AlertaOcorrencias("#18", "condutor", v.condutor().Count(), 10);
