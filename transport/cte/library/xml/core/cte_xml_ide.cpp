@@ -33,13 +33,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     TNo no = ElementoSemPrefixo(QStringLiteral("ide"));
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    const QString descUF = QStringLiteral("Sigla da UF");
+    const QString descUF = descricoes::kSiglaUF;
     const QString descMun = QStringLiteral("Código do Município onde o CT-e está sendo emitido");
     const QString descNomeMun = QStringLiteral("Nome do município");
 
-    add(AddNode(T::tcInt, "#005", "cUF", 2, 2, 1, ide.cUF, QStringLiteral("Código IBGE da UF")));
+    add(AddNode(T::tcInt, "#005", "cUF", 2, 2, 1, ide.cUF, descricoes::kCodigoUF));
     if (!dfe::util::ValidarCodigoUF(ide.cUF))
-        Invalido("#005", "cUF", QStringLiteral("Código IBGE da UF"));
+        Invalido("#005", "cUF", descricoes::kCodigoUF);
     add(AddNode(T::tcInt, "#006", "cCT", 8, 8, 1, ide.cCT,
                 QStringLiteral("Código do Documento Fiscal")));
     add(AddNode(T::tcInt, "#007", "CFOP", 4, 4, 1, ide.CFOP, QStringLiteral("CFOP")));
@@ -49,16 +49,15 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
         add(AddNode(T::tcStr, "#009", "forPag", 1, 1, 1, FormaPagamentoToStr(ide.forPag),
                     QStringLiteral("Indicador da forma de pagamento")));
     add(AddNode(T::tcInt, "#010", "mod", 2, 2, 1, ide.modelo));
-    add(AddNode(T::tcInt, "#011", "serie", 1, 3, 1, ide.serie,
-                QStringLiteral("Série do Documento Fiscal")));
+    add(AddNode(T::tcInt, "#011", "serie", 1, 3, 1, ide.serie, descricoes::kSerie));
     add(AddNode(T::tcInt, "#012", "nCT", 1, 9, 1, ide.nCT,
                 QStringLiteral("Numero do Documento Fiscal")));
     if (v2)
         add(AddNode(T::tcDatHor, "#013", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
-                    QStringLiteral("Data de emissão")));
+                    descricoes::kEmissao));
     else
         add(AddNode(T::tcStr, "#013", "dhEmi", 25, 25, 1, DataHoraComOffset(ide.dhEmi, ide.cUF),
-                    QStringLiteral("Data de emissão")));
+                    descricoes::kEmissao));
     add(AddNode(T::tcStr, "#014", "tpImp", 1, 1, 1, dfe::TipoImpressaoToStr(ide.tpImp),
                 QStringLiteral("Formato de Impressão do Documento Auxiliar")));
     add(AddNode(T::tcStr, "#015", "tpEmis", 1, 1, 1, dfe::TipoEmissaoToStr(ide.tpEmis),
@@ -135,11 +134,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
                     descIndIE));
     if (gtve) {
         add(AddNode(T::tcStr, "#037", "dhSaidaOrig", 25, 25, 1,
-                    DataHoraComOffset(ide.dhSaidaOrig, ide.cUF),
-                    QStringLiteral("Data de emissão")));
+                    DataHoraComOffset(ide.dhSaidaOrig, ide.cUF), descricoes::kEmissao));
         add(AddNode(T::tcStr, "#038", "dhChegadaDest", 25, 25, 1,
-                    DataHoraComOffset(ide.dhChegadaDest, ide.cUF),
-                    QStringLiteral("Data de emissão")));
+                    DataHoraComOffset(ide.dhChegadaDest, ide.cUF), descricoes::kEmissao));
     }
     if (cte || gtve) {
         add(Gerar_toma3());

@@ -9,21 +9,15 @@ namespace transport::cte {
 
 using T = TFxTipoCampo;
 
-namespace {
-
-constexpr const char* kDescUF = "Código IBGE da UF";
-
-}  // namespace
-
 void TCTeXmlWriter::Gerar_UFModal(TFxXmlNode* n, const char* id, const QString& uf,
                                   int ocorrencia) {
-    Anexar(n, AddNode(T::tcStr, id, "UF", 2, 2, ocorrencia, uf, kDescUF));
+    Anexar(n, AddNode(T::tcStr, id, "UF", 2, 2, ocorrencia, uf, descricoes::kCodigoUF));
     if ((ocorrencia == 1 || !uf.isEmpty()) && !dfe::util::ValidarUF(uf))
-        Invalido(id, "UF", QStringLiteral("Sigla da UF"));
+        Invalido(id, "UF", descricoes::kSiglaUF);
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_RNTRC(const char* id, const QString& rntrc) {
-    const QString d = QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga");
+    const QString d = descricoes::kRNTRC;
     if (rntrc == QLatin1String("ISENTO"))
         return AddNode(T::tcStr, id, "RNTRC", 6, 6, 1, rntrc, d);
     return AddNode(T::tcStr, id, "RNTRC", 8, 8, 1, Digitos(rntrc), d);
@@ -103,9 +97,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
         Anexar(x, AddNodeCNPJ(QStringLiteral("#11"), e.CNPJ, 1058, true));
         AnexarCampos(*this, x,
                      {{T::tcStr, "#12", "cInt", 1, 10, 0, e.cInt, "Código interno do emitente"},
-                      {T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE), "Inscrição Estadual"}});
+                      {T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE), descricoes::kIE}});
         if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.UF))
-            Invalido("#13", "IE", QStringLiteral("Inscrição Estadual"));
+            Invalido("#13", "IE", descricoes::kIE);
         Gerar_UFModal(x, "#14", e.UF, 1);
         Anexar(x, AddNode(T::tcStr, "#15", "fone", 7, 12, 0, Digitos(e.fone),
                           QStringLiteral("Telefone")));
@@ -359,7 +353,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
         return no;
     TNo doc = ElementoSemPrefixo(QStringLiteral("infDoc"));
     TFxXmlNode* x = doc.get();
-    const QString descSerie = QStringLiteral("Série do Documento Fiscal");
+    const QString descSerie = descricoes::kSerie;
     const QString descRat = QStringLiteral("Quantidade Rateada");
     for (int i = 0; i < d.infNF().Count(); ++i) {
         const TInfNFAquavCollectionItem& nf = d.infNF().Items(i);
@@ -376,8 +370,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
         TNo g = ElementoSemPrefixo(QStringLiteral("infNFe"));
         Anexar(g.get(), AddNode(T::tcStr, "#26", "chave", 44, 44, 1,
                                 dfe::util::ExtrairChaveDoId(nfe.chave), descSerie));
-        ConferirChave(nfe.chave, "#26", "chave",
-                      QStringLiteral("Chave de acesso das NF-e referenciadas"));
+        ConferirChave(nfe.chave, "#26", "chave", descricoes::kChaveNFe);
         Anexar(g.get(), AddNode(T::tcDe2, "#27", "unidRat", 1, 5, 0, nfe.unidRat, descRat));
         Anexar(x, std::move(g));
     }

@@ -64,7 +64,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCTeNorm() {
             add(AddNode(T::tcStr, "#133", "refCTeCanc", 44, 44, 0,
                         dfe::util::ExtrairChaveDoId(norm.refCTeCanc),
                         QStringLiteral("Chave do DFe")));
-            ConferirChave(norm.refCTeCanc, "#", "refCTeCanc", kDescChaveNFe);
+            ConferirChave(norm.refCTeCanc, "#", "refCTeCanc", descricoes::kChaveNFe);
         }
         add(Gerar_cobr(norm.cobr()));
         lista(Gerar_infGTVe());
@@ -102,9 +102,9 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocRef() {
             AnexarCampos(
                 *this, n,
                 {{T::tcStr, "#137", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
-                 {T::tcStr, "#138", "serie", 1, 3, 0, d.serie, "Série do Documento Fiscal"},
-                 {T::tcStr, "#139", "subserie", 1, 3, 0, d.subserie, "Série do Documento Fiscal"},
-                 {T::tcDat, "#140", "dEmi", 10, 10, 1, Data(d.dEmi), "Data de emissão"},
+                 {T::tcStr, "#138", "serie", 1, 3, 0, d.serie, descricoes::kSerie},
+                 {T::tcStr, "#139", "subserie", 1, 3, 0, d.subserie, descricoes::kSerie},
+                 {T::tcDat, "#140", "dEmi", 10, 10, 1, Data(d.dEmi), descricoes::kEmissao},
                  {T::tcDe2, "#141", "vDoc", 1, 15, 0, d.vDoc, "Valor Total do DF-e"}});
         }
         r.push_back(std::move(no));
@@ -180,8 +180,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infDoc() {
         const QString& chave = d.infDCe().Items(i).chave;
         TNo g = ElementoSemPrefixo(QStringLiteral("infDCe"));
         Anexar(g.get(), AddNode(T::tcStr, "#298", "chave", 44, 44, 1,
-                                dfe::util::ExtrairChaveDoId(chave), kDescChaveNFe));
-        ConferirChave(chave, "#298", "chave", kDescChaveNFe);
+                                dfe::util::ExtrairChaveDoId(chave), descricoes::kChaveNFe));
+        ConferirChave(chave, "#298", "chave", descricoes::kChaveNFe);
         Anexar(n, std::move(g));
     }
     ConferirOcorrencias(d.infDCe().Count(), 990, "#297", "infDCe",
@@ -206,9 +206,9 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollectio
              {T::tcStr, "#264", "nPed", 1, 20, 0, d.nPed, "Numero do Pedido"},
              {T::tcStr, "#265", "mod", 2, 2, 1, ModeloNFToStr(d.modelo),
               "Modelo do Documento Fiscal"},
-             {T::tcStr, "#266", "serie", 1, 3, 1, d.serie, "Série do Documento Fiscal"},
+             {T::tcStr, "#266", "serie", 1, 3, 1, d.serie, descricoes::kSerie},
              {T::tcStr, "#267", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
-             {T::tcDat, "#268", "dEmi", 10, 10, 1, Data(d.dEmi), "Data de emissão"},
+             {T::tcDat, "#268", "dEmi", 10, 10, 1, Data(d.dEmi), descricoes::kEmissao},
              {T::tcDe2, "#269", "vBC", 1, 15, 1, d.vBC, "Valor da BC do ICMS"},
              {T::tcDe2, "#270", "vICMS", 1, 15, 1, d.vICMS, "Valor do ICMS"},
              {T::tcDe2, "#271", "vBCST", 1, 15, 1, d.vBCST, "Valor da BC do ICMS ST"},
@@ -238,8 +238,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNFe(const TInfNFeCollect
         TNo no = ElementoSemPrefixo(QStringLiteral("infNFe"));
         TFxXmlNode* n = no.get();
         Anexar(n, AddNode(T::tcStr, "#298", tagChave, 44, 44, 1,
-                          dfe::util::ExtrairChaveDoId(d.chave), kDescChaveNFe));
-        ConferirChave(d.chave, "#298", tagChave, kDescChaveNFe);
+                          dfe::util::ExtrairChaveDoId(d.chave), descricoes::kChaveNFe));
+        ConferirChave(d.chave, "#298", tagChave, descricoes::kChaveNFe);
         Gerar_PIN(n, "#299", d.PIN);
         Anexar(n, AddNode(T::tcDat, "#300", "dPrev", 10, 10, 0, Data(d.dPrev),
                           QStringLiteral("Data prevista de entrega")));
@@ -261,8 +261,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infOutros(const TInfOutrosC
               "Tipo de documento originário"},
              {T::tcStr, "#321", "descOutros", 1, 100, 0, d.descOutros, "Descrição"},
              {T::tcStr, "#322", "nDoc", 1, 20, 0, d.nDoc, "Número do Logradouro"},
-             {T::tcDat, "#323", "dEmi", 10, 10, 0, Data(d.dEmi), "Data de emissão"},
-             {T::tcDe2, "#324", "vDocFisc", 1, 15, 0, d.vDocFisc, "Valor do documento"},
+             {T::tcDat, "#323", "dEmi", 10, 10, 0, Data(d.dEmi), descricoes::kEmissao},
+             {T::tcDe2, "#324", "vDocFisc", 1, 15, 0, d.vDocFisc, descricoes::kValorDocumento},
              {T::tcDat, "#325", "dPrev", 10, 10, 0, Data(d.dPrev), "Data prevista de entrega"}});
         TFxXmlNode* n = no.get();
         Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
@@ -319,9 +319,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_docAnt() {
         Anexar(n, AddNodeCNPJCPF(QStringLiteral("#346"), QStringLiteral("#347"), e.CNPJCPF, true,
                                  true));
         Anexar(n, Gerar_IE(e.IE, e.UF));
-        AnexarUFConferida(*this, n, "#349", "#349", "UF", e.UF, QStringLiteral("Sigla da UF"));
-        Anexar(n, AddNode(T::tcStr, "#350", "xNome", 2, 60, 1, e.xNome,
-                          QStringLiteral("Razão social ou Nome")));
+        AnexarUFConferida(*this, n, "#349", "#349", "UF", e.UF, descricoes::kSiglaUF);
+        Anexar(n, AddNode(T::tcStr, "#350", "xNome", 2, 60, 1, e.xNome, descricoes::kNome));
         for (int j = 0; j < e.idDocAnt().Count(); ++j)
             Anexar(n, Gerar_idDocAnt(e.idDocAnt().Items(j)));
         ConferirOcorrencias(e.idDocAnt().Count(), 2, "#351", "idDocAnt",
@@ -455,7 +454,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ChaveRef(const char* id, const char* tag
                                                  const QString& chave) {
     TNo no = AddNode(T::tcStr, id, tag, 44, 44, 1, dfe::util::ExtrairChaveDoId(chave),
                      QStringLiteral("Chave do DFe"));
-    ConferirChave(chave, id, tag, kDescChaveNFe);
+    ConferirChave(chave, id, tag, descricoes::kChaveNFe);
     return no;
 }
 
@@ -504,8 +503,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tomaICMS(const TTomaICMS& t) {
                       {T::tcInt, "#402", "serie", 1, 3, 1, r.serie},
                       {T::tcInt, "#403", "subserie", 1, 3, 0, r.subserie},
                       {T::tcInt, "#404", "nro", 1, 6, 1, r.nro, "Numero do Documento Fiscal"},
-                      {T::tcDe2, "#405", "valor", 1, 15, 1, r.valor, "Valor do documento"},
-                      {T::tcDat, "#406", "dEmi", 10, 10, 1, Data(r.dEmi), "Data de emissão"}});
+                      {T::tcDe2, "#405", "valor", 1, 15, 1, r.valor, descricoes::kValorDocumento},
+                      {T::tcDat, "#406", "dEmi", 10, 10, 1, Data(r.dEmi), descricoes::kEmissao}});
         Anexar(n, std::move(g));
     } else {
         Anexar(n, Gerar_ChaveRef("#407", "refCte", t.refCte));

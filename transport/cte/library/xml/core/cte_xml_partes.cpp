@@ -11,12 +11,6 @@ namespace transport::cte {
 
 using T = TFxTipoCampo;
 
-namespace {
-
-constexpr const char* kDescIE = "Inscrição Estadual";
-
-}  // namespace
-
 void TCTeXmlWriter::NormatizarMunicipio(int& cMun, QString& xMun, QString& uf, int cPais) const {
     if (cPais != 1058) {
         cMun = 9999999;
@@ -35,11 +29,11 @@ void TCTeXmlWriter::NormatizarMunicipio(int& cMun, QString& xMun, QString& uf, i
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_IE(const QString& ie, const QString& uf) {
     TNo no;
     if (ie.trimmed() == QLatin1String("ISENTO"))
-        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 1, ie, kDescIE);
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 1, ie, descricoes::kIE);
     else
-        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 0, Digitos(ie), kDescIE);
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 0, Digitos(ie), descricoes::kIE);
     if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(ie, uf))
-        Invalido("#041", "IE", kDescIE);
+        Invalido("#041", "IE", descricoes::kIE);
     return no;
 }
 
@@ -75,8 +69,7 @@ void TCTeXmlWriter::Gerar_Parte(TFxXmlNode* n, const Parte& p) {
         Anexar(n, AddNode(T::tcStr, p.idCNPJ, "CNPJ", 14, 14, 1, QStringLiteral("00000000000000"),
                           QStringLiteral("CNPJ(MF)")));
     Anexar(n, Gerar_IE(p.IE, p.UF));
-    Anexar(n, AddNode(T::tcStr, p.idNome, "xNome", 2, 60, 1, p.xNome,
-                      QStringLiteral("Razão social ou Nome")));
+    Anexar(n, AddNode(T::tcStr, p.idNome, "xNome", 2, 60, 1, p.xNome, descricoes::kNome));
 }
 
 namespace {
@@ -110,17 +103,16 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_emit() {
     else
         add(AddNodeCNPJ(QStringLiteral("#098"), e.CNPJ, 1058, true));
     const QString ie = Digitos(e.IE);
-    add(AddNode(T::tcStr, "#099", "IE", 2, 14, aceitaCPF ? 0 : 1, ie, kDescIE));
+    add(AddNode(T::tcStr, "#099", "IE", 2, 14, aceitaCPF ? 0 : 1, ie, descricoes::kIE));
     if (aceitaCPF && !cpf && ie.isEmpty())
         AdicionarAlerta(QStringLiteral("#099"), QStringLiteral("IE"),
-                        QStringLiteral("Nenhum valor informado"), kDescIE);
+                        QStringLiteral("Nenhum valor informado"), descricoes::kIE);
     if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.enderEmit().UF))
-        Invalido("#099", "IE", kDescIE);
+        Invalido("#099", "IE", descricoes::kIE);
     if (!Versao2() && cte)
         add(AddNode(T::tcStr, "#100", "IEST", 2, 14, 0, Digitos(e.IEST),
                     QStringLiteral("Inscrição Estadual do Substituto tributário")));
-    add(AddNode(T::tcStr, "#101", "xNome", 2, 60, 1, e.xNome,
-                QStringLiteral("Razão social ou Nome")));
+    add(AddNode(T::tcStr, "#101", "xNome", 2, 60, 1, e.xNome, descricoes::kNome));
     add(AddNode(T::tcStr, "#102", "xFant", 2, 60, 0, e.xFant, QStringLiteral("Nome fantasia")));
     add(Gerar_enderEmit());
     if (ModeloDF != TModeloCTe::moGTVe)

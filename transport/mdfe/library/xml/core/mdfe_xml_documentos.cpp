@@ -15,9 +15,6 @@ namespace {
 
 const QString kReentrega = QStringLiteral("Indicador de reentrega");
 const QString kSegCodBarra = QStringLiteral("Segundo código de barras");
-const QString kSerie = QStringLiteral("Série do Documento Fiscal");
-const QString kEmissao = QStringLiteral("Data de emissão");
-const QString kValor = QStringLiteral("Valor do documento");
 
 }  // namespace
 
@@ -87,11 +84,16 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_chave(const char* tag, const QString& 
     return AddNode(T::tcStr, "#049", tag, 44, 44, 1, digitos, rotulo);
 }
 
-// What a document carried holds after its key: the second bar code where it has one, the
-// re-delivery flag, the transport units and the dangerous goods (neither flag nor goods in
-// layout 1.00).
+// A document carried, the group `nome`: its key under `tagChave`, the second bar code where it
+// has one, the re-delivery flag, the transport units and the dangerous goods (neither flag nor
+// goods in layout 1.00).
 template <class Documento>
-void TMDFeXmlWriter::Gerar_Carregado(TFxXmlNode* n, const Documento& d) {
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_Carregado(const char* nome, const char* tagChave,
+                                                    const QString& chave, const QString& rotulo,
+                                                    const Documento& d) {
+    TNo no = Elemento(QString::fromLatin1(nome));
+    TFxXmlNode* n = no.get();
+    Anexar(n, Gerar_chave(tagChave, chave, rotulo));
     if constexpr (requires { d.SegCodBarra; })
         Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, d.SegCodBarra, kSegCodBarra));
     if (Ve300())
@@ -99,14 +101,13 @@ void TMDFeXmlWriter::Gerar_Carregado(TFxXmlNode* n, const Documento& d) {
     Gerar_infUnidTransp(n, d.infUnidTransp());
     if (Ve300())
         Gerar_peri(n, d.peri());
+    return no;
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c) {
-    TNo no = Elemento(QStringLiteral("infCTe"));
+    TNo no = Gerar_Carregado("infCTe", "chCTe", c.chCTe,
+                             QStringLiteral("Chave de acesso do CT-e referenciado"), c);
     TFxXmlNode* n = no.get();
-    Anexar(n,
-           Gerar_chave("chCTe", c.chCTe, QStringLiteral("Chave de acesso do CT-e referenciado")));
-    Gerar_Carregado(n, c);
     if (!Ve300())
         return no;
     const TinfEntregaParcial& parcial = c.infEntregaParcial();
@@ -122,58 +123,53 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c)
         Anexar(n, AddNode(T::tcStr, "#", "indPrestacaoParcial", 1, 1, 1, QStringLiteral("1")));
     const TinfNFePrestParcialCollection& notas = c.infNFePrestParcial();
     for (int i = 0; i < notas.Count(); ++i) {
-        TNo g = Elemento(QStringLiteral("infNFePrestParcial"));
-        Anexar(g.get(), AddNode(T::tcStr, "#060", "chNFe", 44, 44, 1, notas.Items(i).chNFe,
-                                QStringLiteral("Chave do DFe")));
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(*this, "infNFePrestParcial",
+                                {{T::tcStr, "#060", "chNFe", 44, 44, 1, notas.Items(i).chNFe,
+                                  "Chave do DFe"}}));
     }
     AlertaOcorrencias("#059", "infNFePrestParcial", notas.Count(), 990);
     return no;
 }
 
-TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCT(const TinfCTCollectionItem& c) {
-    TNo no = GrupoDeCampos(*this, "infCT",
-                           {{T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, "Número do CT"},
-                            {T::tcInt, "#053", "serie", 1, 3, 1, c.serie, kSerie},
-                            {T::tcInt, "#054", "subser", 1, 2, 1, c.subser, "Subsérie do CT"},
-                            {T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), kEmissao},
-                            {T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), kValor}});
-    TFxXmlNode* n = no.get();
-    Gerar_infUnidTransp(n, c.infUnidTransp());
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_DocumentoPapel(
+    const char* nome, std::initializer_list<TCampoTransporte> campos,
+    const TinfUnidTranspCTeCollection& unidades) {
+    TNo no = GrupoDeCampos(*this, nome, campos);
+    Gerar_infUnidTransp(no.get(), unidades);
     return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCT(const TinfCTCollectionItem& c) {
+    return Gerar_DocumentoPapel(
+        "infCT",
+        {{T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, "Número do CT"},
+         {T::tcInt, "#053", "serie", 1, 3, 1, c.serie, descricoes::kSerie},
+         {T::tcInt, "#054", "subser", 1, 2, 1, c.subser, "Subsérie do CT"},
+         {T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), descricoes::kEmissao},
+         {T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), descricoes::kValorDocumento}},
+        c.infUnidTransp());
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNFe(const TinfNFeCollectionItem& nfe) {
-    TNo no = Elemento(QStringLiteral("infNFe"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Gerar_chave("chNFe", nfe.chNFe,
-                          QStringLiteral("Chave de acesso das NF-e referenciadas")));
-    Gerar_Carregado(n, nfe);
-    return no;
+    return Gerar_Carregado("infNFe", "chNFe", nfe.chNFe, descricoes::kChaveNFe, nfe);
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNF(const TinfNFCollectionItem& nf) {
-    TNo no = GrupoDeCampos(
-        *this, "infNF",
+    return Gerar_DocumentoPapel(
+        "infNF",
         {{T::tcStr, "#061", "CNPJ", 14, 14, 1, nf.CNPJ, "CNPJ(MF)"},
-         {T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, "Sigla da UF"},
+         {T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, descricoes::kSiglaUF},
          {T::tcStr, "#063", "nNF", 1, 20, 1, QString::number(nf.nNF), "Numero do Documento Fiscal"},
-         {T::tcInt, "#064", "serie", 1, 3, 1, nf.serie, kSerie},
-         {T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), kEmissao},
-         {T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), kValor},
-         {T::tcInt, "#067", "PIN", 2, 9, 0, nf.PIN, "PIN SUFRAMA"}});
-    TFxXmlNode* n = no.get();
-    Gerar_infUnidTransp(n, nf.infUnidTransp());
-    return no;
+         {T::tcInt, "#064", "serie", 1, 3, 1, nf.serie, descricoes::kSerie},
+         {T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), descricoes::kEmissao},
+         {T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), descricoes::kValorDocumento},
+         {T::tcInt, "#067", "PIN", 2, 9, 0, nf.PIN, "PIN SUFRAMA"}},
+        nf.infUnidTransp());
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMDFeTransp(const TinfMDFeTranspCollectionItem& m) {
-    TNo no = Elemento(QStringLiteral("infMDFeTransp"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Gerar_chave("chMDFe", m.chMDFe,
-                          QStringLiteral("Chave de acesso do MDF-e transportado")));
-    Gerar_Carregado(n, m);
-    return no;
+    return Gerar_Carregado("infMDFeTransp", "chMDFe", m.chMDFe,
+                           QStringLiteral("Chave de acesso do MDF-e transportado"), m);
 }
 
 void TMDFeXmlWriter::Gerar_infUnidTransp(TFxXmlNode* pai,
@@ -212,16 +208,18 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollec
 void TMDFeXmlWriter::Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos) {
     for (int i = 0; i < produtos.Count(); ++i) {
         const TPeriCollectionItem& p = produtos.Items(i);
-        TNo no = GrupoDeCampos(
-            *this, "peri",
-            {{T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, "Número ONU/UN"},
-             {T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
-              "Nome apropriado para embarque do produto"},
-             {T::tcStr, "#92", "xClaRisco", 1, 40, 0, p.xClaRisco, "Classe e Risco secundário"},
-             {T::tcStr, "#93", "grEmb", 1, 6, 0, p.grEmb, "Grupo de Embalagem"},
-             {T::tcStr, "#94", "qTotProd", 1, 20, 1, p.qTotProd, "Quantidade total por produto"},
-             {T::tcStr, "#95", "qVolTipo", 1, 60, 0, p.qVolTipo, "Quantidade e tipo de volumes"}});
-        Anexar(pai, std::move(no));
+        Anexar(pai,
+               GrupoDeCampos(*this, "peri",
+                             {{T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, "Número ONU/UN"},
+                              {T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
+                               "Nome apropriado para embarque do produto"},
+                              {T::tcStr, "#92", "xClaRisco", 1, 40, 0, p.xClaRisco,
+                               "Classe e Risco secundário"},
+                              {T::tcStr, "#93", "grEmb", 1, 6, 0, p.grEmb, "Grupo de Embalagem"},
+                              {T::tcStr, "#94", "qTotProd", 1, 20, 1, p.qTotProd,
+                               "Quantidade total por produto"},
+                              {T::tcStr, "#95", "qVolTipo", 1, 60, 0, p.qVolTipo,
+                               "Quantidade e tipo de volumes"}}));
     }
     AlertaOcorrencias("#89", "peri", produtos.Count(), 990);
 }

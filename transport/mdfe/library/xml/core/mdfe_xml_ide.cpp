@@ -13,7 +13,7 @@ using T = dfe::TFxTipoCampo;
 
 namespace {
 
-const QString kUF = QStringLiteral("Sigla da UF");
+const QString kUF = descricoes::kSiglaUF;
 
 }  // namespace
 
@@ -23,9 +23,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
-    add(AddNode(T::tcInt, "#5", "cUF", 2, 2, 1, ide.cUF, QStringLiteral("Código IBGE da UF")));
+    add(AddNode(T::tcInt, "#5", "cUF", 2, 2, 1, ide.cUF, descricoes::kCodigoUF));
     if (!dfe::util::ValidarCodigoUF(ide.cUF))
-        Invalido("#5", "cUF", QStringLiteral("Código IBGE da UF"));
+        Invalido("#5", "cUF", descricoes::kCodigoUF);
     add(AddNode(T::tcStr, "#6", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ide.tpAmb),
                 QStringLiteral("Identificação do Ambiente")));
     add(AddNode(T::tcStr, "#7", "tpEmit", 1, 1, 1, TpEmitenteToStr(ide.tpEmit),
@@ -37,8 +37,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {
     const int modelo = ide.modelo.trimmed().toInt(&numero);
     add(AddNode(T::tcInt, "#7", "mod", 2, 2, 1, numero ? modelo : 0,
                 QStringLiteral("Modelo do Documento Fiscal")));
-    add(AddNode(T::tcInt, "#8", "serie", 1, 3, 1, ide.serie,
-                QStringLiteral("Série do Documento Fiscal")));
+    add(AddNode(T::tcInt, "#8", "serie", 1, 3, 1, ide.serie, descricoes::kSerie));
     add(AddNode(T::tcInt, "#9", "nMDF", 1, 9, 1, ide.nMDF,
                 QStringLiteral("Numero do Documento Fiscal")));
     add(AddNode(T::tcInt, "#10", "cMDF", 8, 8, 1, ide.cMDF,
@@ -48,10 +47,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {
                 QStringLiteral("Tipo de Modal")));
     if (Ve300())
         add(AddNode(T::tcStr, "#13", "dhEmi", 25, 25, 1, DataHoraComOffset(ide.dhEmi, ide.cUF),
-                    QStringLiteral("Data de emissão")));
+                    descricoes::kEmissao));
     else
-        add(AddNode(T::tcDatHor, "#13", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
-                    QStringLiteral("Data de emissão")));
+        add(AddNode(T::tcDatHor, "#13", "dhEmi", 19, 19, 1, Data(ide.dhEmi), descricoes::kEmissao));
     add(AddNode(T::tcStr, "#14", "tpEmis", 1, 1, 1, dfe::TipoEmissaoToStr(ide.tpEmis),
                 QStringLiteral("Tipo de Emissão")));
     add(AddNode(T::tcStr, "#16", "procEmi", 1, 1, 1, dfe::ProcessoEmissaoToStr(ide.procEmi),
@@ -107,7 +105,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_emit() {
     TNo no = Elemento(QStringLiteral("emit"));
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    const QString rotuloIE = QStringLiteral("Inscrição Estadual");
+    const QString rotuloIE = descricoes::kIE;
 
     add(AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), e.CNPJCPF, true, true));
     add(AddNode(T::tcStr, "#26", "IE", 2, 14, 1, DigitosMDFe(e.IE), rotuloIE));
@@ -119,8 +117,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_emit() {
                                        platform::fxutil::UFDoCodigoIBGE(mdfe_.Ide().cUF, true)))
             Invalido("#26", "IE", rotuloIE);
     }
-    add(AddNode(T::tcStr, "#22", "xNome", 2, 60, 1, e.xNome,
-                QStringLiteral("Razão social ou Nome")));
+    add(AddNode(T::tcStr, "#22", "xNome", 2, 60, 1, e.xNome, descricoes::kNome));
     add(AddNode(T::tcStr, "#23", "xFant", 1, 60, 0, e.xFant, QStringLiteral("Nome fantasia")));
     add(Gerar_enderEmit());
     return no;

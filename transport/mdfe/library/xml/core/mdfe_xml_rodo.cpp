@@ -14,11 +14,7 @@ using T = dfe::TFxTipoCampo;
 
 namespace {
 
-const QString kRNTRC = QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga");
-const QString kCIOT = QStringLiteral("Código Identificador da Operação de Transporte");
-const QString kNome = QStringLiteral("Razão social ou Nome");
 const QString kEstrangeiro = QStringLiteral("Identificação do Estrangeiro");
-const QString kUFVeiculo = QStringLiteral("Código IBGE da UF");
 
 // The voucher condition of both layouts.
 bool TemValePedagio(const Trodo& r) {
@@ -56,8 +52,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_rodo() {
             a.infContratante().Count() > 0 || a.infPag().Count() > 0)
             add(Gerar_infANTT());
     } else {
-        add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(r.RNTRC), kRNTRC));
-        add(AddNode(T::tcStr, "#03", "CIOT", 12, 12, 0, r.CIOT, kCIOT));
+        add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(r.RNTRC), descricoes::kRNTRC));
+        add(AddNode(T::tcStr, "#03", "CIOT", 12, 12, 0, r.CIOT, descricoes::kCIOT));
     }
     add(Gerar_veicTracao());
     const TveicReboqueCollection& reboques = r.veicReboque();
@@ -88,7 +84,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infANTT() {
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
-    add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(a.RNTRC), kRNTRC));
+    add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(a.RNTRC), descricoes::kRNTRC));
     for (int i = 0; i < a.infCIOT().Count(); ++i)
         add(Gerar_infCIOT(a.infCIOT().Items(i)));
     AlertaOcorrencias("#04", "infCIOT", a.infCIOT().Count(), 990);
@@ -105,7 +101,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infANTT() {
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCIOT(const TinfCIOTCollectionItem& c) {
     TNo no = Elemento(QStringLiteral("infCIOT"));
-    Anexar(no.get(), AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, c.CIOT, kCIOT));
+    Anexar(no.get(), AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, c.CIOT, descricoes::kCIOT));
     Anexar(no.get(),
            AddNodeCNPJCPF(QStringLiteral("#06"), QStringLiteral("#07"), c.CNPJCPF, true, true));
     return no;
@@ -152,7 +148,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed(const TvalePed& v, bool layout
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infContratante(const TinfContratanteCollectionItem& c) {
     TNo no = Elemento(QStringLiteral("infContratante"));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, c.xNome, kNome));
+    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, c.xNome, descricoes::kNome));
     if (!c.idEstrangeiro.isEmpty())
         Anexar(n,
                AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, c.idEstrangeiro, kEstrangeiro));
@@ -175,7 +171,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infPag(const TinfPagCollectionItem& p)
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
-    add(AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome, kNome));
+    add(AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome, descricoes::kNome));
     if (!p.idEstrangeiro.isEmpty())
         add(AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, p.idEstrangeiro, kEstrangeiro));
     else
@@ -258,9 +254,9 @@ void TMDFeXmlWriter::Gerar_Carroceria(TFxXmlNode* n, const TveiculoMDFe& v) {
     AnexarCampos(*this, n,
                  {{T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
                    "Tipo de Carroceria"},
-                  {T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo}});
+                  {T::tcStr, "#23", "UF", 2, 2, 0, v.UF, descricoes::kCodigoUF}});
     if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
-        Invalido("#23", "UF", QStringLiteral("Sigla da UF"));
+        Invalido("#23", "UF", descricoes::kSiglaUF);
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
@@ -273,7 +269,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
     for (int i = 0; i < v.condutor().Count(); ++i) {
         const TcondutorCollectionItem& c = v.condutor().Items(i);
         TNo g = GrupoDeCampos(*this, "condutor",
-                              {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, kNome},
+                              {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, descricoes::kNome},
                                {T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, "CPF"}});
         add(std::move(g));
     }
@@ -297,11 +293,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prop(const Tprop& p) {
     TNo no = Elemento(QStringLiteral("prop"));
     TFxXmlNode* n = no.get();
     const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    const QString rotuloIE = QStringLiteral("Inscrição Estadual");
+    const QString rotuloIE = descricoes::kIE;
 
     add(AddNodeCNPJCPF(QStringLiteral("#11"), QStringLiteral("#12"), p.CNPJCPF, true, true));
-    add(AddNode(T::tcStr, "#13", "RNTRC", 8, 8, 1, DigitosMDFe(p.RNTRC), kRNTRC));
-    add(AddNode(T::tcStr, "#14", "xNome", 2, 60, 1, p.xNome, kNome));
+    add(AddNode(T::tcStr, "#13", "RNTRC", 8, 8, 1, DigitosMDFe(p.RNTRC), descricoes::kRNTRC));
+    add(AddNode(T::tcStr, "#14", "xNome", 2, 60, 1, p.xNome, descricoes::kNome));
     if (p.IE.isEmpty()) {
         add(AddNode(T::tcStr, "#15", "IE", 0, 14, 1, QString()));
     } else {
@@ -312,9 +308,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prop(const Tprop& p) {
         if (Opcoes().ValidarInscricoes && !dfe::util::ValidarIE(p.IE, p.UF))
             Invalido("#15", "IE", rotuloIE);
     }
-    add(AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, kUFVeiculo));
+    add(AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, descricoes::kCodigoUF));
     if (!dfe::util::ValidarUF(p.UF))
-        Invalido("#16", "UF", QStringLiteral("Sigla da UF"));
+        Invalido("#16", "UF", descricoes::kSiglaUF);
     add(AddNode(T::tcStr, "#17", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
                 QStringLiteral("Tipo de Proprietário")));
     return no;

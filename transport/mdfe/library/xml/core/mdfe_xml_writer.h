@@ -87,6 +87,9 @@ protected:
     TNo Gerar_infMunDescarga(const TinfMunDescargaCollectionItem& m);
     TNo Gerar_infCTe(const TinfCTeCollectionItem& c);
     TNo Gerar_infCT(const TinfCTCollectionItem& c);
+    // A paper document of layout 1.00 (CT or NF): its fields, then its transport units.
+    TNo Gerar_DocumentoPapel(const char* nome, std::initializer_list<TCampoTransporte> campos,
+                             const TinfUnidTranspCTeCollection& unidades);
     TNo Gerar_infNFe(const TinfNFeCollectionItem& n);
     TNo Gerar_infNF(const TinfNFCollectionItem& n);
     TNo Gerar_infMDFeTransp(const TinfMDFeTranspCollectionItem& m);
@@ -95,7 +98,8 @@ protected:
     void Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos);
     TNo Gerar_chave(const char* tag, const QString& chave, const QString& rotulo);
     template <class Documento>
-    void Gerar_Carregado(TFxXmlNode* n, const Documento& d);
+    TNo Gerar_Carregado(const char* nome, const char* tagChave, const QString& chave,
+                        const QString& rotulo, const Documento& d);
 
     // ---- insurance, product, totals and closing groups ----
     TNo Gerar_seg(const TSegCollectionItem& s);
