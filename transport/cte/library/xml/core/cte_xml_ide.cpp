@@ -332,10 +332,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_fluxo() {
     Anexar(n, AddNode(T::tcStr, "#064", "xOrig", 1, 60, 0, f.xOrig,
                       QStringLiteral("Sigla ou código interno de Origem")));
     for (int i = 0; i < f.pass().Count(); ++i) {
-        TNo pass = ElementoSemPrefixo(QStringLiteral("pass"));
-        Anexar(pass.get(), AddNode(T::tcStr, "#066", "xPass", 1, 15, 1, f.pass().Items(i).xPass,
-                                   QStringLiteral("Sigla ou código interno da Passagem")));
-        Anexar(n, std::move(pass));
+        Anexar(n, GrupoDeCampos(*this, "pass",
+                                {{T::tcStr, "#066", "xPass", 1, 15, 1, f.pass().Items(i).xPass,
+                                  "Sigla ou código interno da Passagem"}}));
     }
     ConferirOcorrencias(f.pass().Count(), 990, "#065", "pass");
     AnexarCampos(

@@ -27,43 +27,34 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infModal() {
     TNo no = ElementoSemPrefixo(QStringLiteral("infModal"));
     no->SetAttribute(QStringLiteral("versaoModal"), VersaoModalToStr(VersaoDF, cte_.ide().modal));
     TFxXmlNode* n = no.get();
-    if (ModeloDF == TModeloCTe::moCTeSimp) {
-        TinfModal& m = cte_.infModal();
-        switch (cte_.ide().modal) {
-            case dfe::TModal::mdRodoviario:
-                Anexar(n, Gerar_rodo(m.rodo()));
-                break;
-            case dfe::TModal::mdAereo:
-                Anexar(n, Gerar_aereo(m.aereo()));
-                break;
-            case dfe::TModal::mdAquaviario:
-                Anexar(n, Gerar_aquav(m.aquav()));
-                break;
-            default:
-                break;
-        }
-        return no;
-    }
+    // The simplified CT-e holds its own road, air and waterway groups and no other modal.
+    const bool simplificado = ModeloDF == TModeloCTe::moCTeSimp;
     TInfCTeNorm& norm = cte_.infCTeNorm();
     switch (cte_.ide().modal) {
         case dfe::TModal::mdRodoviario:
-            Anexar(n, ModeloDF == TModeloCTe::moCTe ? Gerar_rodo(norm.rodo())
-                                                    : Gerar_rodoOS(norm.rodoOS()));
+            if (simplificado)
+                Anexar(n, Gerar_rodo(cte_.infModal().rodo()));
+            else
+                Anexar(n, ModeloDF == TModeloCTe::moCTe ? Gerar_rodo(norm.rodo())
+                                                        : Gerar_rodoOS(norm.rodoOS()));
             break;
         case dfe::TModal::mdAereo:
-            Anexar(n, Gerar_aereo(norm.aereo()));
+            Anexar(n, Gerar_aereo(simplificado ? cte_.infModal().aereo() : norm.aereo()));
             break;
         case dfe::TModal::mdAquaviario:
-            Anexar(n, Gerar_aquav(norm.aquav()));
+            Anexar(n, Gerar_aquav(simplificado ? cte_.infModal().aquav() : norm.aquav()));
             break;
         case dfe::TModal::mdFerroviario:
-            Anexar(n, Gerar_ferrov(norm.ferrov()));
+            if (!simplificado)
+                Anexar(n, Gerar_ferrov(norm.ferrov()));
             break;
         case dfe::TModal::mdDutoviario:
-            Anexar(n, Gerar_duto(norm.duto()));
+            if (!simplificado)
+                Anexar(n, Gerar_duto(norm.duto()));
             break;
         case dfe::TModal::mdMultimodal:
-            Anexar(n, Gerar_multimodal(norm.multimodal()));
+            if (!simplificado)
+                Anexar(n, Gerar_multimodal(norm.multimodal()));
             break;
     }
     return no;
@@ -131,10 +122,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
         ConferirOcorrencias(r.veic().Count(), 4, "#21", "veic", QStringLiteral("Veiculos"));
     }
     for (int i = 0; i < r.lacRodo().Count(); ++i) {
-        TNo g = ElementoSemPrefixo(QStringLiteral("lacRodo"));
-        Anexar(g.get(), AddNode(T::tcStr, "#42", "nLacre", 1, 20, 1, r.lacRodo().Items(i).nLacre,
-                                QStringLiteral("Número dos Lacres")));
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(*this, "lacRodo",
+                                {{T::tcStr, "#42", "nLacre", 1, 20, 1, r.lacRodo().Items(i).nLacre,
+                                  "Número dos Lacres"}}));
     }
     ConferirOcorrencias(r.lacRodo().Count(), 990, "#41", "lacRodo",
                         QStringLiteral("Grupo de lacres"));
@@ -281,11 +271,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_natCarga(const TNatCarga& c) {
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tarifa(const TTarifa& t) {
-    TNo no = GrupoDeCampos(*this, "tarifa",
-                           {{T::tcStr, "#08", "CL", 1, 2, 1, t.CL, "Classe"},
-                            {T::tcStr, "#09", "cTar", 1, 4, 0, t.cTar, "Código da Tarifa"},
-                            {T::tcDe2, "#10", "vTar", 1, 15, 1, t.vTar, "Valor da Tarifa"}});
-    return no;
+    return GrupoDeCampos(*this, "tarifa",
+                         {{T::tcStr, "#08", "CL", 1, 2, 1, t.CL, "Classe"},
+                          {T::tcStr, "#09", "cTar", 1, 4, 0, t.cTar, "Código da Tarifa"},
+                          {T::tcDe2, "#10", "vTar", 1, 15, 1, t.vTar, "Valor da Tarifa"}});
 }
 
 // ---- waterway ----
@@ -305,10 +294,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aquav(const TAquav& a) {
     Anexar(n, AddNode(T::tcStr, "#06", "xNavio", 1, 60, 1, a.xNavio,
                       QStringLiteral("Identificação do Navio")));
     for (int i = 0; i < a.balsa().Count(); ++i) {
-        TNo b = ElementoSemPrefixo(QStringLiteral("balsa"));
-        Anexar(b.get(), AddNode(T::tcStr, "#08", "xBalsa", 1, 60, 1, a.balsa().Items(i).xBalsa,
-                                QStringLiteral("Identificador da Balsa")));
-        Anexar(n, std::move(b));
+        Anexar(n, GrupoDeCampos(*this, "balsa",
+                                {{T::tcStr, "#08", "xBalsa", 1, 60, 1, a.balsa().Items(i).xBalsa,
+                                  "Identificador da Balsa"}}));
     }
     ConferirOcorrencias(a.balsa().Count(), 3, "#07", "balsa",
                         QStringLiteral("Identificador da Balsa"));
@@ -342,10 +330,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
     Anexar(n, AddNode(T::tcStr, "#17", "nCont", 1, 20, 1, c.nCont,
                       QStringLiteral("Identificação do Container")));
     for (int i = 0; i < c.Lacre().Count(); ++i) {
-        TNo l = ElementoSemPrefixo(QStringLiteral("lacre"));
-        Anexar(l.get(), AddNode(T::tcStr, "#19", "nLacre", 1, 20, 1, c.Lacre().Items(i).nLacre,
-                                QStringLiteral("Número dos Lacres")));
-        Anexar(n, std::move(l));
+        Anexar(n, GrupoDeCampos(*this, "lacre",
+                                {{T::tcStr, "#19", "nLacre", 1, 20, 1, c.Lacre().Items(i).nLacre,
+                                  "Número dos Lacres"}}));
     }
     ConferirOcorrencias(c.Lacre().Count(), 3, "#18", "lacre", QStringLiteral("Número dos Lacres"));
     const TInfDocAquav& d = c.infDoc();
@@ -419,15 +406,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
         Anexar(n, std::move(e));
     for (int i = 0; i < f.detVag().Count(); ++i) {
         const TDetVagCollectionItem& v = f.detVag().Items(i);
-        TNo g =
-            GrupoDeCampos(*this, "detVag",
-                          {{T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag, "Identificação do vagão"},
-                           {T::tcDe2, "#25", "cap", 1, 5, 0, v.cap, "Capacidade em Toneladas"},
-                           {T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag, "Tipo de Vagão"},
-                           {T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR, "Peso Real em Toneladas"},
-                           {T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
-                            "Peso Base de Calculo de Frete em Toneladas"}});
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(
+                      *this, "detVag",
+                      {{T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag, "Identificação do vagão"},
+                       {T::tcDe2, "#25", "cap", 1, 5, 0, v.cap, "Capacidade em Toneladas"},
+                       {T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag, "Tipo de Vagão"},
+                       {T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR, "Peso Real em Toneladas"},
+                       {T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
+                        "Peso Base de Calculo de Frete em Toneladas"}}));
     }
     ConferirOcorrencias(f.detVag().Count(), 990, "#23", "detVag",
                         QStringLiteral("Identificação do vagão"));
@@ -470,7 +456,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCol
 // ---- pipeline and multimodal ----
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_duto(const TDuto& d) {
-    TNo no = GrupoDeCampos(
+    return GrupoDeCampos(
         *this, "duto",
         {{T::tcDe6, "#02", "vTar", 1, 15, 0, d.vTar, "Valor da Tarifa"},
          {T::tcDat, "#03", "dIni", 10, 10, 1, Data(d.dIni), "Data inicial"},
@@ -487,7 +473,6 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_duto(const TDuto& d) {
          {T::tcStr, "#08", "codPontoSaida", 2, 20, 0, d.codPontoSaida, "Código do Ponto de Saída"},
          {T::tcStr, "#09", "nContrato", 2, 20, 0, d.nContrato,
           "Número do Contrato de Capacidade"}});
-    return no;
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_multimodal(const TMultimodal& m) {

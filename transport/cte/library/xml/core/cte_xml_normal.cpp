@@ -78,10 +78,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infServico() {
     Anexar(no.get(), AddNode(T::tcStr, "#133", "xDescServ", 1, 30, 1, s.xDescServ,
                              QStringLiteral("Descrição do Serviço")));
     if (s.qCarga > Currency()) {
-        TNo q = ElementoSemPrefixo(QStringLiteral("infQ"));
-        Anexar(q.get(), Decimal(T::tcDe4, "#135", "qCarga", 1, 15, 1, s.qCarga,
-                                QStringLiteral("Quantidade de Carga")));
-        Anexar(no.get(), std::move(q));
+        Anexar(no.get(), GrupoDeCampos(*this, "infQ",
+                                       {{T::tcDe4, "#135", "qCarga", 1, 15, 1, s.qCarga,
+                                         "Quantidade de Carga"}}));
     }
     return no;
 }

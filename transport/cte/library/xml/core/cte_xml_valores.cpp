@@ -208,15 +208,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMSUFFim() {
         ide.UFIni != ide.UFFim && ide.indIEToma == dfe::TindIEDest::inNaoContribuinte;
     if (!valores && !naoContribuinteInterestadual)
         return nullptr;
-    TNo no = GrupoDeCampos(*this, "ICMSUFFim",
-                           {{T::tcDe2, "#244", "vBCUFFim", 1, 15, 1, u.vBCUFFim, kDescBC},
-                            {T::tcDe2, "#245", "pFCPUFFim", 1, 5, 1, u.pFCPUFFim, kDescAliq},
-                            {T::tcDe2, "#246", "pICMSUFFim", 1, 5, 1, u.pICMSUFFim, kDescAliq},
-                            {T::tcDe2, "#247", "pICMSInter", 1, 5, 1, u.pICMSInter, kDescAliq},
-                            {T::tcDe2, "#247", "vFCPUFFim", 1, 15, 1, u.vFCPUFFim, kDescValor},
-                            {T::tcDe2, "#247", "vICMSUFFim", 1, 15, 1, u.vICMSUFFim, kDescValor},
-                            {T::tcDe2, "#247", "vICMSUFIni", 1, 15, 1, u.vICMSUFIni, kDescValor}});
-    return no;
+    return GrupoDeCampos(*this, "ICMSUFFim",
+                         {{T::tcDe2, "#244", "vBCUFFim", 1, 15, 1, u.vBCUFFim, kDescBC},
+                          {T::tcDe2, "#245", "pFCPUFFim", 1, 5, 1, u.pFCPUFFim, kDescAliq},
+                          {T::tcDe2, "#246", "pICMSUFFim", 1, 5, 1, u.pICMSUFFim, kDescAliq},
+                          {T::tcDe2, "#247", "pICMSInter", 1, 5, 1, u.pICMSInter, kDescAliq},
+                          {T::tcDe2, "#247", "vFCPUFFim", 1, 15, 1, u.vFCPUFFim, kDescValor},
+                          {T::tcDe2, "#247", "vICMSUFFim", 1, 15, 1, u.vICMSUFFim, kDescValor},
+                          {T::tcDe2, "#247", "vICMSUFIni", 1, 15, 1, u.vICMSUFIni, kDescValor}});
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infTribFed() {
@@ -232,14 +231,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infTribFed() {
     if (!inss && !Positivo(f.vPIS) && !Positivo(f.vCOFINS) && !Positivo(f.vIR) &&
         !Positivo(f.vINSS) && !Positivo(f.vCSLL))
         return nullptr;
-    TNo no =
-        GrupoDeCampos(*this, "infTribFed",
-                      {{T::tcDe2, "#244", "vPIS", 1, 15, 0, f.vPIS, "Valor do PIS"},
-                       {T::tcDe2, "#244", "vCOFINS", 1, 15, 0, f.vCOFINS, "Valor do COFINS"},
-                       {T::tcDe2, "#244", "vIR", 1, 15, 0, f.vIR, "Valor do IR"},
-                       {T::tcDe2, "#244", "vINSS", 1, 15, inss ? 1 : 0, f.vINSS, "Valor do INSS"},
-                       {T::tcDe2, "#244", "vCSLL", 1, 15, 0, f.vCSLL, "Valor do CSLL"}});
-    return no;
+    return GrupoDeCampos(
+        *this, "infTribFed",
+        {{T::tcDe2, "#244", "vPIS", 1, 15, 0, f.vPIS, "Valor do PIS"},
+         {T::tcDe2, "#244", "vCOFINS", 1, 15, 0, f.vCOFINS, "Valor do COFINS"},
+         {T::tcDe2, "#244", "vIR", 1, 15, 0, f.vIR, "Valor do IR"},
+         {T::tcDe2, "#244", "vINSS", 1, 15, inss ? 1 : 0, f.vINSS, "Valor do INSS"},
+         {T::tcDe2, "#244", "vCSLL", 1, 15, 0, f.vCSLL, "Valor do CSLL"}});
 }
 
 }  // namespace transport::cte

@@ -48,31 +48,24 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMunDescarga(const TinfMunDescargaCo
             Invalido("#048", tag);
         return !Ve300();
     };
+    // Each document of a list, then the alert of a list longer than the layout takes.
+    const auto lista = [&](const auto& documentos, const char* tag, int maximo, auto gerar) {
+        for (int i = 0; i < documentos.Count(); ++i)
+            Anexar(n, (this->*gerar)(documentos.Items(i)));
+        AlertaOcorrencias("#048", tag, documentos.Count(), maximo);
+    };
     if (carregaAgora && transportadora) {
-        for (int i = 0; i < m.infCTe().Count(); ++i)
-            Anexar(n, Gerar_infCTe(m.infCTe().Items(i)));
-        AlertaOcorrencias("#048", "infCTe", m.infCTe().Count(), 20000);
-        if (papel("infCT", m.infCT().Count())) {
-            for (int i = 0; i < m.infCT().Count(); ++i)
-                Anexar(n, Gerar_infCT(m.infCT().Items(i)));
-            AlertaOcorrencias("#048", "infCT", m.infCT().Count(), 10000);
-        }
+        lista(m.infCTe(), "infCTe", 20000, &TMDFeXmlWriter::Gerar_infCTe);
+        if (papel("infCT", m.infCT().Count()))
+            lista(m.infCT(), "infCT", 10000, &TMDFeXmlWriter::Gerar_infCT);
     }
     if (carregaAgora && cargaPropria) {
-        for (int i = 0; i < m.infNFe().Count(); ++i)
-            Anexar(n, Gerar_infNFe(m.infNFe().Items(i)));
-        AlertaOcorrencias("#048", "infNFe", m.infNFe().Count(), 20000);
-        if (papel("infNF", m.infNF().Count())) {
-            for (int i = 0; i < m.infNF().Count(); ++i)
-                Anexar(n, Gerar_infNF(m.infNF().Items(i)));
-            AlertaOcorrencias("#048", "infNF", m.infNF().Count(), 10000);
-        }
+        lista(m.infNFe(), "infNFe", 20000, &TMDFeXmlWriter::Gerar_infNFe);
+        if (papel("infNF", m.infNF().Count()))
+            lista(m.infNF(), "infNF", 10000, &TMDFeXmlWriter::Gerar_infNF);
     }
-    if (ide.modal == TModalMDFe::moAquaviario) {
-        for (int i = 0; i < m.infMDFeTransp().Count(); ++i)
-            Anexar(n, Gerar_infMDFeTransp(m.infMDFeTransp().Items(i)));
-        AlertaOcorrencias("#048", "infMDFeTransp", m.infMDFeTransp().Count(), 20000);
-    }
+    if (ide.modal == TModalMDFe::moAquaviario)
+        lista(m.infMDFeTransp(), "infMDFeTransp", 20000, &TMDFeXmlWriter::Gerar_infMDFeTransp);
     return no;
 }
 

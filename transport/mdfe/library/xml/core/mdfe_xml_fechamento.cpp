@@ -124,12 +124,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infAdic() {
     const TinfAdic& a = mdfe_.infAdic();
     if (a.infAdFisco.trimmed().isEmpty() && a.infCpl.trimmed().isEmpty())
         return nullptr;
-    TNo no = GrupoDeCampos(*this, "infAdic",
-                           {{T::tcStr, "#308", "infAdFisco", 1, 2000, 0, a.infAdFisco,
-                             "Informações adicionais de interesse do Fisco"},
-                            {T::tcStr, "#309", "infCpl", 1, 5000, 0, a.infCpl,
-                             "Informações complementares de interesse do Contribuinte"}});
-    return no;
+    return GrupoDeCampos(*this, "infAdic",
+                         {{T::tcStr, "#308", "infAdFisco", 1, 2000, 0, a.infAdFisco,
+                           "Informações adicionais de interesse do Fisco"},
+                          {T::tcStr, "#309", "infCpl", 1, 5000, 0, a.infCpl,
+                           "Informações complementares de interesse do Contribuinte"}});
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infRespTec() {

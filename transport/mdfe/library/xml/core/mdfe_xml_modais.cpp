@@ -9,7 +9,7 @@ using T = dfe::TFxTipoCampo;
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_aereo() {
     const Taereo& a = mdfe_.aereo();
-    TNo no = GrupoDeCampos(
+    return GrupoDeCampos(
         *this, "aereo",
         {{T::tcStr, "#02", "nac", 1, 4, 1, a.nac, "Marca da Nacionalidade da Aeronave"},
          {T::tcStr, "#03", "matr", 1, 6, 1, a.matr, "Marca da Matricula da Aeronave"},
@@ -17,7 +17,6 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_aereo() {
          {T::tcStr, "#05", "cAerEmb", 3, 4, 1, a.cAerEmb, "Aeródromo de Embarque"},
          {T::tcStr, "#06", "cAerDes", 3, 4, 1, a.cAerDes, "Aeródromo de Destino"},
          {T::tcDat, "#07", "dVoo", 10, 10, 0, Data(a.dVoo), "Data do Vôo"}});
-    return no;
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_aquav() {
