@@ -109,32 +109,29 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_det() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocAnt(const TinfDocAntCollection& lista) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TinfDocAntCollectionItem& item = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("infDocAnt"));
-        TFxXmlNode* n = no.get();
-        Anexar(n, AddNode(T::tcStr, "#298", "chCTe", 44, 44, 1,
-                          dfe::util::ExtrairChaveDoId(item.chCTe), descricoes::kChaveNFe));
-        ConferirChave(item.chCTe, "#298", "chCTe", descricoes::kChaveNFe);
-        Anexar(n, AddNode(T::tcStr, "#349", "tpPrest", 1, 1, 1, tpPrestToStr(item.tpPrest),
-                          QStringLiteral("Tipo de Prestação")));
-        const TinfNFeTranspParcialCollection& parciais = item.infNFeTranspParcial();
-        for (int j = 0; j < parciais.Count(); ++j) {
-            TNo p = ElementoSemPrefixo(QStringLiteral("infNFeTranspParcial"));
-            const QString& chave = parciais.Items(j).chNFe;
-            Anexar(p.get(), AddNode(T::tcStr, "#298", "chNFe", 44, 44, 1,
-                                    dfe::util::ExtrairChaveDoId(chave), descricoes::kChaveNFe));
-            ConferirChave(chave, "#298", "chNFe", descricoes::kChaveNFe);
-            Anexar(n, std::move(p));
-        }
-        ConferirOcorrencias(parciais.Count(), 999, "#351", "infNFeTranspParcial",
-                            QStringLiteral("Documentos de transporte anterior"));
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#345", "infDocAnt",
-                        QStringLiteral("Emissor do documento anterior"));
-    return r;
+    return Gerar_Lista(
+        lista, {990, "#345", "infDocAnt", "Emissor do documento anterior"},
+        [&](const TinfDocAntCollectionItem& item) -> TNo {
+            TNo no = ElementoSemPrefixo(QStringLiteral("infDocAnt"));
+            TFxXmlNode* n = no.get();
+            Anexar(n, AddNode(T::tcStr, "#298", "chCTe", 44, 44, 1,
+                              dfe::util::ExtrairChaveDoId(item.chCTe), descricoes::kChaveNFe));
+            ConferirChave(item.chCTe, "#298", "chCTe", descricoes::kChaveNFe);
+            Anexar(n, AddNode(T::tcStr, "#349", "tpPrest", 1, 1, 1, tpPrestToStr(item.tpPrest),
+                              QStringLiteral("Tipo de Prestação")));
+            const TinfNFeTranspParcialCollection& parciais = item.infNFeTranspParcial();
+            for (int j = 0; j < parciais.Count(); ++j) {
+                TNo p = ElementoSemPrefixo(QStringLiteral("infNFeTranspParcial"));
+                const QString& chave = parciais.Items(j).chNFe;
+                Anexar(p.get(), AddNode(T::tcStr, "#298", "chNFe", 44, 44, 1,
+                                        dfe::util::ExtrairChaveDoId(chave), descricoes::kChaveNFe));
+                ConferirChave(chave, "#298", "chNFe", descricoes::kChaveNFe);
+                Anexar(n, std::move(p));
+            }
+            ConferirOcorrencias(parciais.Count(), 999, "#351", "infNFeTranspParcial",
+                                QStringLiteral("Documentos de transporte anterior"));
+            return no;
+        });
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_total() {

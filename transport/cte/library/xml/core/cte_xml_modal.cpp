@@ -421,11 +421,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCollection& lista) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TFerroEnvCollectionItem& e = lista.Items(i);
+    return Gerar_Itens(lista, [&](const TFerroEnvCollectionItem& e) -> TNo {
         if (e.CNPJ.trimmed().isEmpty() && e.xNome.trimmed().isEmpty())
-            continue;
+            return nullptr;
         TNo no = ElementoSemPrefixo(QStringLiteral("ferroEnv"));
         TFxXmlNode* n = no.get();
         Anexar(n, AddNodeCNPJ(QStringLiteral("#10"), e.CNPJ, 1058, true));
@@ -448,9 +446,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCol
         endereco.CEP = a.CEP;
         endereco.UF = a.UF;
         Anexar(n, Gerar_EnderecoEmit(QStringLiteral("enderFerro"), endereco, nullptr));
-        r.push_back(std::move(no));
-    }
-    return r;
+        return no;
+    });
 }
 
 // ---- pipeline and multimodal ----

@@ -86,56 +86,50 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infServico() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocRef() {
-    std::vector<TNo> r;
     const TinfDocRefCollection& lista = cte_.infCTeNorm().infDocRef();
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TinfDocRefCollectionItem& d = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("infDocRef"));
-        TFxXmlNode* n = no.get();
-        if (!d.chBPe.isEmpty()) {
-            const QString desc = QStringLiteral("Chave do BP-e");
-            Anexar(n, AddNode(T::tcStr, "#137", "chBPe", 44, 44, 1,
-                              dfe::util::ExtrairChaveDoId(d.chBPe), desc));
-            ConferirChave(d.chBPe, "#137", "chBPe", desc);
-        } else {
-            AnexarCampos(
-                *this, n,
-                {{T::tcStr, "#137", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
-                 {T::tcStr, "#138", "serie", 1, 3, 0, d.serie, descricoes::kSerie},
-                 {T::tcStr, "#139", "subserie", 1, 3, 0, d.subserie, descricoes::kSerie},
-                 {T::tcDat, "#140", "dEmi", 10, 10, 1, Data(d.dEmi), descricoes::kEmissao},
-                 {T::tcDe2, "#141", "vDoc", 1, 15, 0, d.vDoc, "Valor Total do DF-e"}});
-        }
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#136", "infDocRef",
-                        QStringLiteral("Informações de quantidades da Carga"));
-    return r;
+    return Gerar_Lista(
+        lista, {990, "#136", "infDocRef", "Informações de quantidades da Carga"},
+        [&](const TinfDocRefCollectionItem& d) -> TNo {
+            TNo no = ElementoSemPrefixo(QStringLiteral("infDocRef"));
+            TFxXmlNode* n = no.get();
+            if (!d.chBPe.isEmpty()) {
+                const QString desc = QStringLiteral("Chave do BP-e");
+                Anexar(n, AddNode(T::tcStr, "#137", "chBPe", 44, 44, 1,
+                                  dfe::util::ExtrairChaveDoId(d.chBPe), desc));
+                ConferirChave(d.chBPe, "#137", "chBPe", desc);
+            } else {
+                AnexarCampos(
+                    *this, n,
+                    {{T::tcStr, "#137", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
+                     {T::tcStr, "#138", "serie", 1, 3, 0, d.serie, descricoes::kSerie},
+                     {T::tcStr, "#139", "subserie", 1, 3, 0, d.subserie, descricoes::kSerie},
+                     {T::tcDat, "#140", "dEmi", 10, 10, 1, Data(d.dEmi), descricoes::kEmissao},
+                     {T::tcDe2, "#141", "vDoc", 1, 15, 0, d.vDoc, "Valor Total do DF-e"}});
+            }
+            return no;
+        });
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_seg() {
-    std::vector<TNo> r;
     const TSegCollection& lista = cte_.infCTeNorm().seg();
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TSegCollectionItem& s = lista.Items(i);
-        TNo no =
-            GrupoDeCampos(*this, "seg",
-                          {{T::tcStr, "#361", "respSeg", 1, 1, 1, RspSegToStr(s.respSeg),
-                            "Responsável pelo Seguro"},
-                           {T::tcStr, "#362", "xSeg", 1, 30, 0, s.xSeg, "Nome da Seguradora"},
-                           {T::tcStr, "#363", "nApol", 1, 20, 0, s.nApol, "Número da Apólice"}});
-        TFxXmlNode* n = no.get();
-        if (ModeloDF == TModeloCTe::moCTe) {
-            AnexarCampos(*this, n,
-                         {{T::tcStr, "#364", "nAver", 1, 20, 0, s.nAver, "Número da Averbação"},
-                          {T::tcDe2, "#365", "vCarga", 1, 15, 0, s.vCarga,
-                           "Valor da mercadoria para efeito de averbação"}});
-        }
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#360", "seg",
-                        QStringLiteral("Informações de seguro da carga"));
-    return r;
+    return Gerar_Lista(
+        lista, {990, "#360", "seg", "Informações de seguro da carga"},
+        [&](const TSegCollectionItem& s) -> TNo {
+            TNo no = GrupoDeCampos(
+                *this, "seg",
+                {{T::tcStr, "#361", "respSeg", 1, 1, 1, RspSegToStr(s.respSeg),
+                  "Responsável pelo Seguro"},
+                 {T::tcStr, "#362", "xSeg", 1, 30, 0, s.xSeg, "Nome da Seguradora"},
+                 {T::tcStr, "#363", "nApol", 1, 20, 0, s.nApol, "Número da Apólice"}});
+            TFxXmlNode* n = no.get();
+            if (ModeloDF == TModeloCTe::moCTe) {
+                AnexarCampos(*this, n,
+                             {{T::tcStr, "#364", "nAver", 1, 20, 0, s.nAver, "Número da Averbação"},
+                              {T::tcDe2, "#365", "vCarga", 1, 15, 0, s.vCarga,
+                               "Valor da mercadoria para efeito de averbação"}});
+            }
+            return no;
+        });
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCarga(const TInfCarga& c) {
@@ -196,80 +190,73 @@ void TCTeXmlWriter::Gerar_PIN(TFxXmlNode* n, const char* id, const QString& pin)
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollection& lista) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TInfNFCollectionItem& d = lista.Items(i);
-        TNo no = GrupoDeCampos(
-            *this, "infNF",
-            {{T::tcStr, "#263", "nRoma", 1, 20, 0, d.nRoma, "Numero do Romaneio"},
-             {T::tcStr, "#264", "nPed", 1, 20, 0, d.nPed, "Numero do Pedido"},
-             {T::tcStr, "#265", "mod", 2, 2, 1, ModeloNFToStr(d.modelo),
-              "Modelo do Documento Fiscal"},
-             {T::tcStr, "#266", "serie", 1, 3, 1, d.serie, descricoes::kSerie},
-             {T::tcStr, "#267", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
-             {T::tcDat, "#268", "dEmi", 10, 10, 1, Data(d.dEmi), descricoes::kEmissao},
-             {T::tcDe2, "#269", "vBC", 1, 15, 1, d.vBC, "Valor da BC do ICMS"},
-             {T::tcDe2, "#270", "vICMS", 1, 15, 1, d.vICMS, "Valor do ICMS"},
-             {T::tcDe2, "#271", "vBCST", 1, 15, 1, d.vBCST, "Valor da BC do ICMS ST"},
-             {T::tcDe2, "#272", "vST", 1, 15, 1, d.vST, "Valor do ICMS Substituição Tributária"},
-             {T::tcDe2, "#273", "vProd", 1, 15, 1, d.vProd,
-              "Valor Total Bruto dos Produtos ou Serviços"},
-             {T::tcDe2, "#274", "vNF", 1, 15, 1, d.vNF, "Valor Total do DF-e"},
-             {T::tcInt, "#275", "nCFOP", 4, 4, 1, d.nCFOP, "CFOP"},
-             {T::tcDe3, "#276", "nPeso", 1, 15, 0, d.nPeso, "Peso"}});
-        TFxXmlNode* n = no.get();
-        Gerar_PIN(n, "#277", d.PIN);
-        Anexar(n, AddNode(T::tcDat, "#278", "dPrev", 10, 10, 0, Data(d.dPrev),
-                          QStringLiteral("Data prevista de entrega")));
-        Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#262", "infNF",
-                        QStringLiteral("Informações da Nota Fiscal"));
-    return r;
+    return Gerar_Lista(
+        lista, {990, "#262", "infNF", "Informações da Nota Fiscal"},
+        [&](const TInfNFCollectionItem& d) -> TNo {
+            TNo no = GrupoDeCampos(
+                *this, "infNF",
+                {{T::tcStr, "#263", "nRoma", 1, 20, 0, d.nRoma, "Numero do Romaneio"},
+                 {T::tcStr, "#264", "nPed", 1, 20, 0, d.nPed, "Numero do Pedido"},
+                 {T::tcStr, "#265", "mod", 2, 2, 1, ModeloNFToStr(d.modelo),
+                  "Modelo do Documento Fiscal"},
+                 {T::tcStr, "#266", "serie", 1, 3, 1, d.serie, descricoes::kSerie},
+                 {T::tcStr, "#267", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
+                 {T::tcDat, "#268", "dEmi", 10, 10, 1, Data(d.dEmi), descricoes::kEmissao},
+                 {T::tcDe2, "#269", "vBC", 1, 15, 1, d.vBC, "Valor da BC do ICMS"},
+                 {T::tcDe2, "#270", "vICMS", 1, 15, 1, d.vICMS, "Valor do ICMS"},
+                 {T::tcDe2, "#271", "vBCST", 1, 15, 1, d.vBCST, "Valor da BC do ICMS ST"},
+                 {T::tcDe2, "#272", "vST", 1, 15, 1, d.vST,
+                  "Valor do ICMS Substituição Tributária"},
+                 {T::tcDe2, "#273", "vProd", 1, 15, 1, d.vProd,
+                  "Valor Total Bruto dos Produtos ou Serviços"},
+                 {T::tcDe2, "#274", "vNF", 1, 15, 1, d.vNF, "Valor Total do DF-e"},
+                 {T::tcInt, "#275", "nCFOP", 4, 4, 1, d.nCFOP, "CFOP"},
+                 {T::tcDe3, "#276", "nPeso", 1, 15, 0, d.nPeso, "Peso"}});
+            TFxXmlNode* n = no.get();
+            Gerar_PIN(n, "#277", d.PIN);
+            Anexar(n, AddNode(T::tcDat, "#278", "dPrev", 10, 10, 0, Data(d.dPrev),
+                              QStringLiteral("Data prevista de entrega")));
+            Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
+            return no;
+        });
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNFe(const TInfNFeCollection& lista) {
-    std::vector<TNo> r;
     const char* tagChave = ModeloDF == TModeloCTe::moCTeSimp ? "chNFe" : "chave";
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TInfNFeCollectionItem& d = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("infNFe"));
-        TFxXmlNode* n = no.get();
-        Anexar(n, AddNode(T::tcStr, "#298", tagChave, 44, 44, 1,
-                          dfe::util::ExtrairChaveDoId(d.chave), descricoes::kChaveNFe));
-        ConferirChave(d.chave, "#298", tagChave, descricoes::kChaveNFe);
-        Gerar_PIN(n, "#299", d.PIN);
-        Anexar(n, AddNode(T::tcDat, "#300", "dPrev", 10, 10, 0, Data(d.dPrev),
-                          QStringLiteral("Data prevista de entrega")));
-        Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#297", "infNFe",
-                        QStringLiteral("Informações da Nota Fiscal Eletrônica"));
-    return r;
+    return Gerar_Lista(
+        lista, {990, "#297", "infNFe", "Informações da Nota Fiscal Eletrônica"},
+        [&](const TInfNFeCollectionItem& d) -> TNo {
+            TNo no = ElementoSemPrefixo(QStringLiteral("infNFe"));
+            TFxXmlNode* n = no.get();
+            Anexar(n, AddNode(T::tcStr, "#298", tagChave, 44, 44, 1,
+                              dfe::util::ExtrairChaveDoId(d.chave), descricoes::kChaveNFe));
+            ConferirChave(d.chave, "#298", tagChave, descricoes::kChaveNFe);
+            Gerar_PIN(n, "#299", d.PIN);
+            Anexar(n, AddNode(T::tcDat, "#300", "dPrev", 10, 10, 0, Data(d.dPrev),
+                              QStringLiteral("Data prevista de entrega")));
+            Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
+            return no;
+        });
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infOutros(const TInfOutrosCollection& lista) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TInfOutrosCollectionItem& d = lista.Items(i);
-        TNo no = GrupoDeCampos(
-            *this, "infOutros",
-            {{T::tcStr, "#320", "tpDoc", 2, 2, 1, TipoDocumentoToStr(d.tpDoc),
-              "Tipo de documento originário"},
-             {T::tcStr, "#321", "descOutros", 1, 100, 0, d.descOutros, "Descrição"},
-             {T::tcStr, "#322", "nDoc", 1, 20, 0, d.nDoc, "Número do Logradouro"},
-             {T::tcDat, "#323", "dEmi", 10, 10, 0, Data(d.dEmi), descricoes::kEmissao},
-             {T::tcDe2, "#324", "vDocFisc", 1, 15, 0, d.vDocFisc, descricoes::kValorDocumento},
-             {T::tcDat, "#325", "dPrev", 10, 10, 0, Data(d.dPrev), "Data prevista de entrega"}});
-        TFxXmlNode* n = no.get();
-        Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#319", "infOutros",
-                        QStringLiteral("informações dos demais documentos"));
-    return r;
+    return Gerar_Lista(
+        lista, {990, "#319", "infOutros", "informações dos demais documentos"},
+        [&](const TInfOutrosCollectionItem& d) -> TNo {
+            TNo no = GrupoDeCampos(
+                *this, "infOutros",
+                {{T::tcStr, "#320", "tpDoc", 2, 2, 1, TipoDocumentoToStr(d.tpDoc),
+                  "Tipo de documento originário"},
+                 {T::tcStr, "#321", "descOutros", 1, 100, 0, d.descOutros, "Descrição"},
+                 {T::tcStr, "#322", "nDoc", 1, 20, 0, d.nDoc, "Número do Logradouro"},
+                 {T::tcDat, "#323", "dEmi", 10, 10, 0, Data(d.dEmi), descricoes::kEmissao},
+                 {T::tcDe2, "#324", "vDocFisc", 1, 15, 0, d.vDocFisc, descricoes::kValorDocumento},
+                 {T::tcDat, "#325", "dPrev", 10, 10, 0, Data(d.dPrev),
+                  "Data prevista de entrega"}});
+            TFxXmlNode* n = no.get();
+            Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
+            return no;
+        });
 }
 
 void TCTeXmlWriter::Gerar_Unidades(TFxXmlNode* n, const TinfUnidCargaCollection& cargas,
@@ -293,9 +280,7 @@ void TCTeXmlWriter::Gerar_Unidades(TFxXmlNode* n, const TinfUnidCargaCollection&
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infUnidCarga(
     const TinfUnidCargaCollection& lista) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TinfUnidCargaCollectionItem& u = lista.Items(i);
+    return Gerar_Itens(lista, [&](const TinfUnidCargaCollectionItem& u) -> TNo {
         TNo no = ElementoSemPrefixo(QStringLiteral("infUnidCarga"));
         TFxXmlNode* g = no.get();
         AnexarUnidadeTransporte(*this, g, TUnidadeTransporte::utCarga, {"#292", "#293", "#295"},
@@ -303,9 +288,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infUnidCarga(
                                 NumerosDosLacres(u.lacUnidCarga()));
         Anexar(g, AddNode(Versao4() ? T::tcDe3 : T::tcDe2, "#296", "qtdRat", 1, 5, 0, u.qtdRat,
                           QStringLiteral("Quantidade Rateada")));
-        r.push_back(std::move(no));
-    }
-    return r;
+        return no;
+    });
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_docAnt() {
@@ -367,58 +351,55 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_idDocAnt(const TIdDocAntCollectionItem& 
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_peri(const TPeriCollection& lista,
                                                           const char* idLimite, const char* idONU) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TPeriCollectionItem& p = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("peri"));
-        TFxXmlNode* n = no.get();
-        const QString descProd = QStringLiteral("Quantidade total por produto");
-        if (!Versao2()) {
-            AnexarCampos(*this, n,
-                         {{T::tcStr, "#13", "nONU", 1, 4, 1, p.nONU, "Número ONU/UN"},
-                          {T::tcStr, "#14", "qTotEmb", 1, 20, 1, p.qTotEmb,
-                           "Quantidade Total de Embalagens"}});
-            Anexar(n, GrupoDeCampos(*this, "infTotAP",
-                                    {{T::tcStr, "#16", "qTotProd", 1, 20, 1, p.qTotProd, descProd},
-                                     {T::tcStr, "#17", "uniAP", 1, 1, 1, pUniMedToStr(p.uniAP),
-                                      "Unidade de Medida"}}));
-        } else {
-            AnexarCampos(
-                *this, n,
-                {{T::tcStr, idONU, "nONU", 1, 4, 1, p.nONU, "Número ONU/UN"},
-                 {T::tcStr, "#371", "xNomeAE", 1, 150, 1, p.xNomeAE,
-                  "Nome apropriado para embarque do produto"},
-                 {T::tcStr, "#372", "xClaRisco", 1, 40, 1, p.xClaRisco,
-                  "Classe e Risco secundário"},
-                 {T::tcStr, "#373", "grEmb", 1, 6, 0, p.grEmb, "Grupo de Embalagem"},
-                 {T::tcStr, "#374", "qTotProd", 1, 20, 1, p.qTotProd, descProd},
-                 {T::tcStr, "#375", "qVolTipo", 1, 60, 0, p.qVolTipo,
-                  "Quantidade e tipo de volumes"},
-                 {T::tcStr, "#376", "pontoFulgor", 1, 6, 0, p.pontoFulgor, "Ponto de Fulgor"}});
-        }
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, idLimite, "peri", QStringLiteral("Produtos Perigosos"));
-    return r;
+    return Gerar_Lista(
+        lista, {990, idLimite, "peri", "Produtos Perigosos"},
+        [&](const TPeriCollectionItem& p) -> TNo {
+            TNo no = ElementoSemPrefixo(QStringLiteral("peri"));
+            TFxXmlNode* n = no.get();
+            const QString descProd = QStringLiteral("Quantidade total por produto");
+            if (!Versao2()) {
+                AnexarCampos(*this, n,
+                             {{T::tcStr, "#13", "nONU", 1, 4, 1, p.nONU, "Número ONU/UN"},
+                              {T::tcStr, "#14", "qTotEmb", 1, 20, 1, p.qTotEmb,
+                               "Quantidade Total de Embalagens"}});
+                Anexar(n,
+                       GrupoDeCampos(*this, "infTotAP",
+                                     {{T::tcStr, "#16", "qTotProd", 1, 20, 1, p.qTotProd, descProd},
+                                      {T::tcStr, "#17", "uniAP", 1, 1, 1, pUniMedToStr(p.uniAP),
+                                       "Unidade de Medida"}}));
+            } else {
+                AnexarCampos(
+                    *this, n,
+                    {{T::tcStr, idONU, "nONU", 1, 4, 1, p.nONU, "Número ONU/UN"},
+                     {T::tcStr, "#371", "xNomeAE", 1, 150, 1, p.xNomeAE,
+                      "Nome apropriado para embarque do produto"},
+                     {T::tcStr, "#372", "xClaRisco", 1, 40, 1, p.xClaRisco,
+                      "Classe e Risco secundário"},
+                     {T::tcStr, "#373", "grEmb", 1, 6, 0, p.grEmb, "Grupo de Embalagem"},
+                     {T::tcStr, "#374", "qTotProd", 1, 20, 1, p.qTotProd, descProd},
+                     {T::tcStr, "#375", "qVolTipo", 1, 60, 0, p.qVolTipo,
+                      "Quantidade e tipo de volumes"},
+                     {T::tcStr, "#376", "pontoFulgor", 1, 6, 0, p.pontoFulgor, "Ponto de Fulgor"}});
+            }
+            return no;
+        });
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_veicNovos() {
-    std::vector<TNo> r;
     const TVeicNovosCollection& lista = cte_.infCTeNorm().veicNovos();
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TVeicNovosCollectionItem& v = lista.Items(i);
-        TNo no = GrupoDeCampos(
-            *this, "veicNovos",
-            {{T::tcStr, "#378", "chassi", 17, 17, 1, v.chassi, "Número do chassi"},
-             {T::tcStr, "#379", "cCor", 1, 4, 1, v.cCor, "Cor do Veículo"},
-             {T::tcStr, "#380", "xCor", 1, 40, 1, v.xCor, "Descrição da Cor"},
-             {T::tcStr, "#381", "cMod", 1, 6, 1, v.cMod, "Modelo do Veículo"},
-             {T::tcDe2, "#382", "vUnit", 1, 15, 1, v.vUnit, "Valor Unitário do Veículo"},
-             {T::tcDe2, "#383", "vFrete", 1, 15, 1, v.vFrete, "Frete Unitário"}});
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#377", "veicNovos", QStringLiteral("Veículos Novos"));
-    return r;
+    return Gerar_Lista(
+        lista, {990, "#377", "veicNovos", "Veículos Novos"},
+        [&](const TVeicNovosCollectionItem& v) -> TNo {
+            TNo no = GrupoDeCampos(
+                *this, "veicNovos",
+                {{T::tcStr, "#378", "chassi", 17, 17, 1, v.chassi, "Número do chassi"},
+                 {T::tcStr, "#379", "cCor", 1, 4, 1, v.cCor, "Cor do Veículo"},
+                 {T::tcStr, "#380", "xCor", 1, 40, 1, v.xCor, "Descrição da Cor"},
+                 {T::tcStr, "#381", "cMod", 1, 6, 1, v.cMod, "Modelo do Veículo"},
+                 {T::tcDe2, "#382", "vUnit", 1, 15, 1, v.vUnit, "Valor Unitário do Veículo"},
+                 {T::tcDe2, "#383", "vFrete", 1, 15, 1, v.vFrete, "Frete Unitário"}});
+            return no;
+        });
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_cobr(const TCobr& c) {
@@ -530,33 +511,30 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infServVinc() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infGTVe() {
-    std::vector<TNo> r;
     const TinfGTVeCollection& lista = cte_.infCTeNorm().infGTVe();
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TinfGTVeCollectionItem& g = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("infGTVe"));
-        TFxXmlNode* n = no.get();
-        // Written as stored.
-        Anexar(n, AddNode(T::tcStr, "#390", "chCTe", 44, 44, 1, g.chCTe,
-                          QStringLiteral("Chave do DFe")));
-        for (int j = 0; j < g.Comp().Count(); ++j) {
-            const TinfGTVeCompCollectionItem& c = g.Comp().Items(j);
-            if (c.vComp == Currency())
-                continue;
-            Anexar(
-                n,
-                GrupoDeCampos(
-                    *this, "Comp",
-                    {{T::tcStr, "#212", "tpComp", 1, 1, 1, tpCompToStr(c.tpComp),
-                      "Tipo de Componente"},
-                     {T::tcDe2, "#213", "vComp", 1, 15, 1, c.vComp, "Valor do Componente"},
-                     {T::tcStr, "#213", "xComp", 1, 15, 0, c.xComp, "Descrição do Componente"}}));
-        }
-        ConferirOcorrencias(g.Comp().Count(), 990, "#211", "Comp");
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 999, "#", "infGTVe", QStringLiteral("Informações do GTVe"));
-    return r;
+    return Gerar_Lista(lista, {999, "#", "infGTVe", "Informações do GTVe"},
+                       [&](const TinfGTVeCollectionItem& g) -> TNo {
+                           TNo no = ElementoSemPrefixo(QStringLiteral("infGTVe"));
+                           TFxXmlNode* n = no.get();
+                           // Written as stored.
+                           Anexar(n, AddNode(T::tcStr, "#390", "chCTe", 44, 44, 1, g.chCTe,
+                                             QStringLiteral("Chave do DFe")));
+                           for (int j = 0; j < g.Comp().Count(); ++j) {
+                               const TinfGTVeCompCollectionItem& c = g.Comp().Items(j);
+                               if (c.vComp == Currency())
+                                   continue;
+                               Anexar(n,
+                                      GrupoDeCampos(*this, "Comp",
+                                                    {{T::tcStr, "#212", "tpComp", 1, 1, 1,
+                                                      tpCompToStr(c.tpComp), "Tipo de Componente"},
+                                                     {T::tcDe2, "#213", "vComp", 1, 15, 1, c.vComp,
+                                                      "Valor do Componente"},
+                                                     {T::tcStr, "#213", "xComp", 1, 15, 0, c.xComp,
+                                                      "Descrição do Componente"}}));
+                           }
+                           ConferirOcorrencias(g.Comp().Count(), 990, "#211", "Comp");
+                           return no;
+                       });
 }
 
 }  // namespace transport::cte

@@ -43,20 +43,16 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_vPrest() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_Comp(const TCompCollection& lista) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TCompCollectionItem& item = lista.Items(i);
+    return Gerar_Lista(lista, {990, "#211", "Comp"}, [&](const TCompCollectionItem& item) -> TNo {
         // A component without a name or a value is not written.
         if (item.xNome.trimmed().isEmpty() || item.vComp == Currency())
-            continue;
+            return nullptr;
         TNo no = GrupoDeCampos(
             *this, "Comp",
             {{T::tcStr, "#212", "xNome", 1, 15, 1, item.xNome, "Nome do Componente"},
              {T::tcDe2, "#213", "vComp", 1, 15, 1, item.vComp, "Valor do Componente"}});
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#211", "Comp");
-    return r;
+        return no;
+    });
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_imp() {
