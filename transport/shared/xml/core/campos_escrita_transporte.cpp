@@ -22,4 +22,15 @@ std::unique_ptr<dfe::TFxXmlNode> GrupoDeCampos(dfe::TFxXmlWriter& escritor, cons
     return no;
 }
 
+void AlertaOcorrenciasTransporte(dfe::TFxXmlWriter& escritor, int quantidade, int maximo,
+                                 const char* id, const char* tag, const QString& descricao) {
+    if (quantidade <= maximo)
+        return;
+    const QString limite = maximo == 2 ? QStringLiteral("02") : QString::number(maximo);
+    escritor.AdicionarAlerta(
+        QString::fromLatin1(id), QString::fromLatin1(tag),
+        QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + limite,
+        descricao);
+}
+
 }  // namespace transport

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "dfe/xml/core/xml_writer.h"
 #include "platform/base/currency.h"
@@ -68,5 +70,49 @@ void AnexarCampos(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n,
 // The group `nome` holding the fields, in order.
 std::unique_ptr<dfe::TFxXmlNode> GrupoDeCampos(dfe::TFxXmlWriter& escritor, const char* nome,
                                                std::initializer_list<TCampoTransporte> campos);
+
+// The alert of a list longer than its maximum (a maximum of two written "02", as the layouts
+// write it).
+void AlertaOcorrenciasTransporte(dfe::TFxXmlWriter& escritor, int quantidade, int maximo,
+                                 const char* id, const char* tag,
+                                 const QString& descricao = QString());
+
+// The groups of a list's items, each written by `gerar` (none for an item it leaves out).
+template <class Lista, class Gerar>
+std::vector<std::unique_ptr<dfe::TFxXmlNode>> GruposDaLista(Lista& lista, Gerar gerar) {
+    std::vector<std::unique_ptr<dfe::TFxXmlNode>> r;
+    for (int i = 0; i < lista.Count(); ++i)
+        if (std::unique_ptr<dfe::TFxXmlNode> no = gerar(lista.Items(i)))
+            r.push_back(std::move(no));
+    return r;
+}
+
+// The limit of a list: its maximum, with the id, tag and description of its alert.
+struct TLimiteLista {
+    int maximo;
+    const char* id;
+    const char* tag;
+    TDescricaoCampo descricao = {};
+};
+
+// The groups of a list's items, then the alert of a list longer than its limit.
+template <class Lista, class Gerar>
+std::vector<std::unique_ptr<dfe::TFxXmlNode>> GruposDaLista(dfe::TFxXmlWriter& escritor,
+                                                            Lista& lista,
+                                                            const TLimiteLista& limite,
+                                                            Gerar gerar) {
+    std::vector<std::unique_ptr<dfe::TFxXmlNode>> r = GruposDaLista(lista, gerar);
+    AlertaOcorrenciasTransporte(escritor, lista.Count(), limite.maximo, limite.id, limite.tag,
+                                limite.descricao.texto);
+    return r;
+}
+
+// The same, appended to `n` in order.
+template <class Lista, class Gerar>
+void AnexarLista(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, Lista& lista,
+                 const TLimiteLista& limite, Gerar gerar) {
+    for (std::unique_ptr<dfe::TFxXmlNode>& no : GruposDaLista(escritor, lista, limite, gerar))
+        n->AppendChild(std::move(no));
+}
 
 }  // namespace transport

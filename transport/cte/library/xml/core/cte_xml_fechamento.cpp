@@ -109,8 +109,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_det() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocAnt(const TinfDocAntCollection& lista) {
-    return Gerar_Lista(
-        lista, {990, "#345", "infDocAnt", "Emissor do documento anterior"},
+    return GruposDaLista(
+        *this, lista, {990, "#345", "infDocAnt", "Emissor do documento anterior"},
         [&](const TinfDocAntCollectionItem& item) -> TNo {
             TNo no = ElementoSemPrefixo(QStringLiteral("infDocAnt"));
             TFxXmlNode* n = no.get();

@@ -421,7 +421,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCollection& lista) {
-    return Gerar_Itens(lista, [&](const TFerroEnvCollectionItem& e) -> TNo {
+    return GruposDaLista(lista, [&](const TFerroEnvCollectionItem& e) -> TNo {
         if (e.CNPJ.trimmed().isEmpty() && e.xNome.trimmed().isEmpty())
             return nullptr;
         TNo no = ElementoSemPrefixo(QStringLiteral("ferroEnv"));

@@ -87,8 +87,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infServico() {
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocRef() {
     const TinfDocRefCollection& lista = cte_.infCTeNorm().infDocRef();
-    return Gerar_Lista(
-        lista, {990, "#136", "infDocRef", "Informações de quantidades da Carga"},
+    return GruposDaLista(
+        *this, lista, {990, "#136", "infDocRef", "Informações de quantidades da Carga"},
         [&](const TinfDocRefCollectionItem& d) -> TNo {
             TNo no = ElementoSemPrefixo(QStringLiteral("infDocRef"));
             TFxXmlNode* n = no.get();
@@ -112,8 +112,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocRef() {
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_seg() {
     const TSegCollection& lista = cte_.infCTeNorm().seg();
-    return Gerar_Lista(
-        lista, {990, "#360", "seg", "Informações de seguro da carga"},
+    return GruposDaLista(
+        *this, lista, {990, "#360", "seg", "Informações de seguro da carga"},
         [&](const TSegCollectionItem& s) -> TNo {
             TNo no = GrupoDeCampos(
                 *this, "seg",
@@ -190,8 +190,8 @@ void TCTeXmlWriter::Gerar_PIN(TFxXmlNode* n, const char* id, const QString& pin)
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollection& lista) {
-    return Gerar_Lista(
-        lista, {990, "#262", "infNF", "Informações da Nota Fiscal"},
+    return GruposDaLista(
+        *this, lista, {990, "#262", "infNF", "Informações da Nota Fiscal"},
         [&](const TInfNFCollectionItem& d) -> TNo {
             TNo no = GrupoDeCampos(
                 *this, "infNF",
@@ -223,8 +223,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollectio
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNFe(const TInfNFeCollection& lista) {
     const char* tagChave = ModeloDF == TModeloCTe::moCTeSimp ? "chNFe" : "chave";
-    return Gerar_Lista(
-        lista, {990, "#297", "infNFe", "Informações da Nota Fiscal Eletrônica"},
+    return GruposDaLista(
+        *this, lista, {990, "#297", "infNFe", "Informações da Nota Fiscal Eletrônica"},
         [&](const TInfNFeCollectionItem& d) -> TNo {
             TNo no = ElementoSemPrefixo(QStringLiteral("infNFe"));
             TFxXmlNode* n = no.get();
@@ -240,8 +240,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNFe(const TInfNFeCollect
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infOutros(const TInfOutrosCollection& lista) {
-    return Gerar_Lista(
-        lista, {990, "#319", "infOutros", "informações dos demais documentos"},
+    return GruposDaLista(
+        *this, lista, {990, "#319", "infOutros", "informações dos demais documentos"},
         [&](const TInfOutrosCollectionItem& d) -> TNo {
             TNo no = GrupoDeCampos(
                 *this, "infOutros",
@@ -280,7 +280,7 @@ void TCTeXmlWriter::Gerar_Unidades(TFxXmlNode* n, const TinfUnidCargaCollection&
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infUnidCarga(
     const TinfUnidCargaCollection& lista) {
-    return Gerar_Itens(lista, [&](const TinfUnidCargaCollectionItem& u) -> TNo {
+    return GruposDaLista(lista, [&](const TinfUnidCargaCollectionItem& u) -> TNo {
         TNo no = ElementoSemPrefixo(QStringLiteral("infUnidCarga"));
         TFxXmlNode* g = no.get();
         AnexarUnidadeTransporte(*this, g, TUnidadeTransporte::utCarga, {"#292", "#293", "#295"},
@@ -351,8 +351,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_idDocAnt(const TIdDocAntCollectionItem& 
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_peri(const TPeriCollection& lista,
                                                           const char* idLimite, const char* idONU) {
-    return Gerar_Lista(
-        lista, {990, idLimite, "peri", "Produtos Perigosos"},
+    return GruposDaLista(
+        *this, lista, {990, idLimite, "peri", "Produtos Perigosos"},
         [&](const TPeriCollectionItem& p) -> TNo {
             TNo no = ElementoSemPrefixo(QStringLiteral("peri"));
             TFxXmlNode* n = no.get();
@@ -387,8 +387,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_peri(const TPeriCollection&
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_veicNovos() {
     const TVeicNovosCollection& lista = cte_.infCTeNorm().veicNovos();
-    return Gerar_Lista(
-        lista, {990, "#377", "veicNovos", "Veículos Novos"},
+    return GruposDaLista(
+        *this, lista, {990, "#377", "veicNovos", "Veículos Novos"},
         [&](const TVeicNovosCollectionItem& v) -> TNo {
             TNo no = GrupoDeCampos(
                 *this, "veicNovos",
@@ -512,29 +512,29 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infServVinc() {
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infGTVe() {
     const TinfGTVeCollection& lista = cte_.infCTeNorm().infGTVe();
-    return Gerar_Lista(lista, {999, "#", "infGTVe", "Informações do GTVe"},
-                       [&](const TinfGTVeCollectionItem& g) -> TNo {
-                           TNo no = ElementoSemPrefixo(QStringLiteral("infGTVe"));
-                           TFxXmlNode* n = no.get();
-                           // Written as stored.
-                           Anexar(n, AddNode(T::tcStr, "#390", "chCTe", 44, 44, 1, g.chCTe,
-                                             QStringLiteral("Chave do DFe")));
-                           for (int j = 0; j < g.Comp().Count(); ++j) {
-                               const TinfGTVeCompCollectionItem& c = g.Comp().Items(j);
-                               if (c.vComp == Currency())
-                                   continue;
-                               Anexar(n,
-                                      GrupoDeCampos(*this, "Comp",
-                                                    {{T::tcStr, "#212", "tpComp", 1, 1, 1,
-                                                      tpCompToStr(c.tpComp), "Tipo de Componente"},
-                                                     {T::tcDe2, "#213", "vComp", 1, 15, 1, c.vComp,
-                                                      "Valor do Componente"},
-                                                     {T::tcStr, "#213", "xComp", 1, 15, 0, c.xComp,
-                                                      "Descrição do Componente"}}));
-                           }
-                           ConferirOcorrencias(g.Comp().Count(), 990, "#211", "Comp");
-                           return no;
-                       });
+    return GruposDaLista(
+        *this, lista, {999, "#", "infGTVe", "Informações do GTVe"},
+        [&](const TinfGTVeCollectionItem& g) -> TNo {
+            TNo no = ElementoSemPrefixo(QStringLiteral("infGTVe"));
+            TFxXmlNode* n = no.get();
+            // Written as stored.
+            Anexar(n, AddNode(T::tcStr, "#390", "chCTe", 44, 44, 1, g.chCTe,
+                              QStringLiteral("Chave do DFe")));
+            for (int j = 0; j < g.Comp().Count(); ++j) {
+                const TinfGTVeCompCollectionItem& c = g.Comp().Items(j);
+                if (c.vComp == Currency())
+                    continue;
+                Anexar(n, GrupoDeCampos(*this, "Comp",
+                                        {{T::tcStr, "#212", "tpComp", 1, 1, 1,
+                                          tpCompToStr(c.tpComp), "Tipo de Componente"},
+                                         {T::tcDe2, "#213", "vComp", 1, 15, 1, c.vComp,
+                                          "Valor do Componente"},
+                                         {T::tcStr, "#213", "xComp", 1, 15, 0, c.xComp,
+                                          "Descrição do Componente"}}));
+            }
+            ConferirOcorrencias(g.Comp().Count(), 990, "#211", "Comp");
+            return no;
+        });
 }
 
 }  // namespace transport::cte

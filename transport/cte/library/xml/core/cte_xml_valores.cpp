@@ -43,16 +43,17 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_vPrest() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_Comp(const TCompCollection& lista) {
-    return Gerar_Lista(lista, {990, "#211", "Comp"}, [&](const TCompCollectionItem& item) -> TNo {
-        // A component without a name or a value is not written.
-        if (item.xNome.trimmed().isEmpty() || item.vComp == Currency())
-            return nullptr;
-        TNo no = GrupoDeCampos(
-            *this, "Comp",
-            {{T::tcStr, "#212", "xNome", 1, 15, 1, item.xNome, "Nome do Componente"},
-             {T::tcDe2, "#213", "vComp", 1, 15, 1, item.vComp, "Valor do Componente"}});
-        return no;
-    });
+    return GruposDaLista(
+        *this, lista, {990, "#211", "Comp"}, [&](const TCompCollectionItem& item) -> TNo {
+            // A component without a name or a value is not written.
+            if (item.xNome.trimmed().isEmpty() || item.vComp == Currency())
+                return nullptr;
+            TNo no = GrupoDeCampos(
+                *this, "Comp",
+                {{T::tcStr, "#212", "xNome", 1, 15, 1, item.xNome, "Nome do Componente"},
+                 {T::tcDe2, "#213", "vComp", 1, 15, 1, item.vComp, "Valor do Componente"}});
+            return no;
+        });
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_imp() {

@@ -44,14 +44,7 @@ void TCTeXmlWriter::Invalido(const char* id, const char* tag, const QString& des
 
 void TCTeXmlWriter::ConferirOcorrencias(int quantidade, int maximo, const char* id, const char* tag,
                                         const QString& descricao) {
-    if (quantidade <= maximo)
-        return;
-    // The layout writes the limit of two as "02".
-    const QString limite = maximo == 2 ? QStringLiteral("02") : QString::number(maximo);
-    AdicionarAlerta(
-        QString::fromLatin1(id), QString::fromLatin1(tag),
-        QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + limite,
-        descricao);
+    AlertaOcorrenciasTransporte(*this, quantidade, maximo, id, tag, descricao);
 }
 
 void TCTeXmlWriter::PrepararExecucao() {

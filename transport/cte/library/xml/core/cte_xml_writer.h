@@ -214,30 +214,6 @@ protected:
     // The repetition alert of a list longer than its maximum.
     void ConferirOcorrencias(int quantidade, int maximo, const char* id, const char* tag,
                              const QString& descricao = QString());
-    // The groups of a list's items, each written by `gerar` (none for an item it leaves out).
-    template <class Lista, class Gerar>
-    std::vector<TNo> Gerar_Itens(Lista& lista, Gerar gerar) {
-        std::vector<TNo> r;
-        for (int i = 0; i < lista.Count(); ++i)
-            if (TNo no = gerar(lista.Items(i)))
-                r.push_back(std::move(no));
-        return r;
-    }
-    // The limit of a list: its maximum, with the id, tag and description of its alert.
-    struct Limite {
-        int maximo;
-        const char* id;
-        const char* tag;
-        TDescricaoCampo descricao = {};
-    };
-    // The same, then the repetition alert of a list longer than its limit.
-    template <class Lista, class Gerar>
-    std::vector<TNo> Gerar_Lista(Lista& lista, const Limite& limite, Gerar gerar) {
-        std::vector<TNo> r = Gerar_Itens(lista, gerar);
-        ConferirOcorrencias(lista.Count(), limite.maximo, limite.id, limite.tag,
-                            limite.descricao.texto);
-        return r;
-    }
 
 private:
     void PrepararExecucao();

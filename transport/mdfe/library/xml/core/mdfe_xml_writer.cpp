@@ -62,11 +62,7 @@ void TMDFeXmlWriter::Invalido(const char* id, const char* tag, const QString& de
 
 void TMDFeXmlWriter::AlertaOcorrencias(const char* id, const char* tag, int quantidade,
                                        int maximo) {
-    if (quantidade > maximo)
-        AdicionarAlerta(
-            QString::fromLatin1(id), QString::fromLatin1(tag),
-            QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-                QString::number(maximo));
+    AlertaOcorrenciasTransporte(*this, quantidade, maximo, id, tag);
 }
 
 void TMDFeXmlWriter::CalcularChave() {
