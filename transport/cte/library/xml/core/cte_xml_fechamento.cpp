@@ -46,31 +46,30 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detGTV() {
     const TdetGTV& d = cte_.detGTV();
     TNo no = ElementoSemPrefixo(QStringLiteral("detGTV"));
     TFxXmlNode* n = no.get();
-    for (int i = 0; i < d.infEspecie().Count(); ++i) {
-        const TinfEspecieCollectionItem& e = d.infEspecie().Items(i);
-        Anexar(n, GrupoDeCampos(
-                      *this, "infEspecie",
-                      {{T::tcStr, "#139", "tpEspecie", 1, 1, 1, EspecieToStr(e.tpEspecie),
-                        "Tipo de Espécie"},
-                       {T::tcDe2, "#140", "vEspecie", 1, 15, 1, e.vEspecie, "Valor em Espécie"},
-                       {T::tcStr, "#141", "tpNumerario", 1, 1, 1, tpNumerarioToStr(e.tpNumerario),
-                        "Tipo de Numerário"},
-                       {T::tcStr, "#142", "xMoedaEstr", 2, 60, 0, e.xMoedaEstr,
-                        "Nome da Moeda Estrangeira"}}));
-    }
-    ConferirOcorrencias(d.infEspecie().Count(), 999, "#138", "infEspecie");
+    AnexarLista(*this, n, d.infEspecie(), {999, "#138", "infEspecie"},
+                [&](const TinfEspecieCollectionItem& e) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "infEspecie",
+                        {{T::tcStr, "#139", "tpEspecie", 1, 1, 1, EspecieToStr(e.tpEspecie),
+                          "Tipo de Espécie"},
+                         {T::tcDe2, "#140", "vEspecie", 1, 15, 1, e.vEspecie, "Valor em Espécie"},
+                         {T::tcStr, "#141", "tpNumerario", 1, 1, 1, tpNumerarioToStr(e.tpNumerario),
+                          "Tipo de Numerário"},
+                         {T::tcStr, "#142", "xMoedaEstr", 2, 60, 0, e.xMoedaEstr,
+                          "Nome da Moeda Estrangeira"}});
+                });
     Anexar(n,
            AddNode(T::tcDe4, "#143", "qCarga", 1, 15, 1, d.qCarga, QStringLiteral("Logradouro")));
-    for (int i = 0; i < d.infVeiculo().Count(); ++i) {
-        const TinfVeiculoCollectionItem& v = d.infVeiculo().Items(i);
-        Anexar(n, GrupoDeCampos(*this, "infVeiculo",
-                                {{T::tcStr, "#145", "placa", 1, 7, 1, v.placa, "Placa do Veículo"},
-                                 {T::tcStr, "#146", "UF", 2, 2, 0, v.UF, descricoes::kSiglaUF},
-                                 {T::tcStr, "#147", "RNTRC", 8, 8, 0, v.RNTRC,
-                                  "Registro Nacional de Transportadores Rodoviários "
-                                  "de Carga"}}));
-    }
-    ConferirOcorrencias(d.infVeiculo().Count(), 999, "#148", "infVeiculo");
+    AnexarLista(*this, n, d.infVeiculo(), {999, "#148", "infVeiculo"},
+                [&](const TinfVeiculoCollectionItem& v) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "infVeiculo",
+                        {{T::tcStr, "#145", "placa", 1, 7, 1, v.placa, "Placa do Veículo"},
+                         {T::tcStr, "#146", "UF", 2, 2, 0, v.UF, descricoes::kSiglaUF},
+                         {T::tcStr, "#147", "RNTRC", 8, 8, 0, v.RNTRC,
+                          "Registro Nacional de Transportadores Rodoviários "
+                          "de Carga"}});
+                });
     return no;
 }
 

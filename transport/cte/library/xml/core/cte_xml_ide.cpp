@@ -331,12 +331,11 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_fluxo() {
     TFxXmlNode* n = no.get();
     Anexar(n, AddNode(T::tcStr, "#064", "xOrig", 1, 60, 0, f.xOrig,
                       QStringLiteral("Sigla ou código interno de Origem")));
-    for (int i = 0; i < f.pass().Count(); ++i) {
-        Anexar(n, GrupoDeCampos(*this, "pass",
-                                {{T::tcStr, "#066", "xPass", 1, 15, 1, f.pass().Items(i).xPass,
-                                  "Sigla ou código interno da Passagem"}}));
-    }
-    ConferirOcorrencias(f.pass().Count(), 990, "#065", "pass");
+    AnexarLista(*this, n, f.pass(), {990, "#065", "pass"}, [&](const auto& item) -> TNo {
+        return GrupoDeCampos(*this, "pass",
+                             {{T::tcStr, "#066", "xPass", 1, 15, 1, item.xPass,
+                               "Sigla ou código interno da Passagem"}});
+    });
     AnexarCampos(
         *this, n,
         {{T::tcStr, "#067", "xDest", 1, 60, 0, f.xDest, "Sigla ou código interno do Destino"},

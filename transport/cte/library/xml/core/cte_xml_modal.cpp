@@ -74,69 +74,63 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
              {T::tcStr, "#05", "CIOT", 12, 12, 0, r.CIOT,
               "Código Identificador da Operação de Transporte"}});
     }
-    for (int i = 0; i < r.occ().Count(); ++i) {
-        const TOccCollectionItem& o = r.occ().Items(i);
-        TNo occ =
-            GrupoDeCampos(*this, "occ",
-                          {{T::tcStr, "#07", "serie", 1, 3, 0, o.serie},
-                           {T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc, "Número da Ordem de Coleta"},
-                           {T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)}});
-        TFxXmlNode* g = occ.get();
-        const TEmiOCC& e = o.emiOcc();
-        TNo emi = ElementoSemPrefixo(QStringLiteral("emiOcc"));
-        TFxXmlNode* x = emi.get();
-        Anexar(x, AddNodeCNPJ(QStringLiteral("#11"), e.CNPJ, 1058, true));
-        AnexarCampos(*this, x,
-                     {{T::tcStr, "#12", "cInt", 1, 10, 0, e.cInt, "Código interno do emitente"},
-                      {T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE), descricoes::kIE}});
-        if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.UF))
-            Invalido("#13", "IE", descricoes::kIE);
-        Gerar_UFModal(x, "#14", e.UF, 1);
-        Anexar(x, AddNode(T::tcStr, "#15", "fone", 7, 12, 0, Digitos(e.fone),
-                          QStringLiteral("Telefone")));
-        Anexar(g, std::move(emi));
-        Anexar(n, std::move(occ));
-    }
-    ConferirOcorrencias(r.occ().Count(), 10, "#06", "occ",
-                        QStringLiteral("Ordens de Coleta associados"));
+    AnexarLista(*this, n, r.occ(), {10, "#06", "occ", "Ordens de Coleta associados"},
+                [&](const TOccCollectionItem& o) -> TNo {
+                    TNo occ = GrupoDeCampos(
+                        *this, "occ",
+                        {{T::tcStr, "#07", "serie", 1, 3, 0, o.serie},
+                         {T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc, "Número da Ordem de Coleta"},
+                         {T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)}});
+                    TFxXmlNode* g = occ.get();
+                    const TEmiOCC& e = o.emiOcc();
+                    TNo emi = ElementoSemPrefixo(QStringLiteral("emiOcc"));
+                    TFxXmlNode* x = emi.get();
+                    Anexar(x, AddNodeCNPJ(QStringLiteral("#11"), e.CNPJ, 1058, true));
+                    AnexarCampos(
+                        *this, x,
+                        {{T::tcStr, "#12", "cInt", 1, 10, 0, e.cInt, "Código interno do emitente"},
+                         {T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE), descricoes::kIE}});
+                    if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.UF))
+                        Invalido("#13", "IE", descricoes::kIE);
+                    Gerar_UFModal(x, "#14", e.UF, 1);
+                    Anexar(x, AddNode(T::tcStr, "#15", "fone", 7, 12, 0, Digitos(e.fone),
+                                      QStringLiteral("Telefone")));
+                    Anexar(g, std::move(emi));
+                    return occ;
+                });
     if (!Versao2())
         return no;
 
-    for (int i = 0; i < r.valePed().Count(); ++i) {
-        const TValePedCollectionItem& v = r.valePed().Items(i);
-        Anexar(n, GrupoDeCampos(*this, "valePed",
-                                {{T::tcStr, "#17", "CNPJForn", 14, 14, 1, v.CNPJForn, "CNPJ(MF)"},
-                                 {T::tcStr, "#18", "nCompra", 1, 20, 1, v.nCompra,
-                                  "Número do Comprovante de Compra"},
-                                 {T::tcStr, "#19", "CNPJPg", 14, 14, 0, v.CNPJPg, "CNPJ(MF)"},
-                                 {T::tcDe2, "#20", "vValePed", 1, 15, 1, v.vValePed,
-                                  "Valor do Vale-Pedagio"}}));
-    }
-    ConferirOcorrencias(r.valePed().Count(), 990, "#16", "valePed",
-                        QStringLiteral("Valor do Vale-Pedagio"));
+    AnexarLista(
+        *this, n, r.valePed(), {990, "#16", "valePed", "Valor do Vale-Pedagio"},
+        [&](const TValePedCollectionItem& v) -> TNo {
+            return GrupoDeCampos(
+                *this, "valePed",
+                {{T::tcStr, "#17", "CNPJForn", 14, 14, 1, v.CNPJForn, "CNPJ(MF)"},
+                 {T::tcStr, "#18", "nCompra", 1, 20, 1, v.nCompra,
+                  "Número do Comprovante de Compra"},
+                 {T::tcStr, "#19", "CNPJPg", 14, 14, 0, v.CNPJPg, "CNPJ(MF)"},
+                 {T::tcDe2, "#20", "vValePed", 1, 15, 1, v.vValePed, "Valor do Vale-Pedagio"}});
+        });
     // Vehicles and drivers go with a full load only.
     const bool lotacao = r.lota == TLotacao::ltSim;
     if (lotacao) {
-        for (int i = 0; i < r.veic().Count(); ++i)
-            Anexar(n, Gerar_veicRodo(r.veic().Items(i)));
-        ConferirOcorrencias(r.veic().Count(), 4, "#21", "veic", QStringLiteral("Veiculos"));
+        AnexarLista(*this, n, r.veic(), {4, "#21", "veic", "Veiculos"},
+                    [&](const auto& item) -> TNo { return Gerar_veicRodo(item); });
     }
-    for (int i = 0; i < r.lacRodo().Count(); ++i) {
-        Anexar(n, GrupoDeCampos(*this, "lacRodo",
-                                {{T::tcStr, "#42", "nLacre", 1, 20, 1, r.lacRodo().Items(i).nLacre,
-                                  "Número dos Lacres"}}));
-    }
-    ConferirOcorrencias(r.lacRodo().Count(), 990, "#41", "lacRodo",
-                        QStringLiteral("Grupo de lacres"));
+    AnexarLista(*this, n, r.lacRodo(), {990, "#41", "lacRodo", "Grupo de lacres"},
+                [&](const auto& item) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "lacRodo",
+                        {{T::tcStr, "#42", "nLacre", 1, 20, 1, item.nLacre, "Número dos Lacres"}});
+                });
     if (lotacao) {
-        for (int i = 0; i < r.moto().Count(); ++i) {
-            const TMotoCollectionItem& m = r.moto().Items(i);
-            Anexar(n, GrupoDeCampos(*this, "moto",
-                                    {{T::tcStr, "#44", "xNome", 2, 60, 1, m.xNome},
-                                     {T::tcStr, "#45", "CPF", 11, 11, 1, m.CPF, "CPF"}}));
-        }
-        ConferirOcorrencias(r.moto().Count(), 990, "#43", "moto",
-                            QStringLiteral("Grupo de lacres"));
+        AnexarLista(*this, n, r.moto(), {990, "#43", "moto", "Grupo de lacres"},
+                    [&](const TMotoCollectionItem& m) -> TNo {
+                        return GrupoDeCampos(*this, "moto",
+                                             {{T::tcStr, "#44", "xNome", 2, 60, 1, m.xNome},
+                                              {T::tcStr, "#45", "CPF", 11, 11, 1, m.CPF, "CPF"}});
+                    });
     }
     return no;
 }
@@ -293,13 +287,12 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aquav(const TAquav& a) {
     }
     Anexar(n, AddNode(T::tcStr, "#06", "xNavio", 1, 60, 1, a.xNavio,
                       QStringLiteral("Identificação do Navio")));
-    for (int i = 0; i < a.balsa().Count(); ++i) {
-        Anexar(n, GrupoDeCampos(*this, "balsa",
-                                {{T::tcStr, "#08", "xBalsa", 1, 60, 1, a.balsa().Items(i).xBalsa,
-                                  "Identificador da Balsa"}}));
-    }
-    ConferirOcorrencias(a.balsa().Count(), 3, "#07", "balsa",
-                        QStringLiteral("Identificador da Balsa"));
+    AnexarLista(*this, n, a.balsa(), {3, "#07", "balsa", "Identificador da Balsa"},
+                [&](const auto& item) -> TNo {
+                    return GrupoDeCampos(*this, "balsa",
+                                         {{T::tcStr, "#08", "xBalsa", 1, 60, 1, item.xBalsa,
+                                           "Identificador da Balsa"}});
+                });
     AnexarCampos(*this, n,
                  {{T::tcStr, "#09", "nViag", 1, 10, 0, a.nViag, "Número da Viagem"},
                   {T::tcStr, "#10", "direc", 1, 1, 1, DirecaoToStr(a.direc), "Direção"}});
@@ -314,10 +307,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aquav(const TAquav& a) {
     }
     Anexar(n, AddNode(T::tcStr, "#15", "irin", 1, 10, 1, a.irin,
                       QStringLiteral("Irin do navio sempre deverá ser informado")));
-    for (int i = 0; i < a.detCont().Count(); ++i)
-        Anexar(n, Gerar_detCont(a.detCont().Items(i)));
-    ConferirOcorrencias(a.detCont().Count(), 999, "#16", "detCont",
-                        QStringLiteral("Detalhamento dos Containers"));
+    AnexarLista(*this, n, a.detCont(), {999, "#16", "detCont", "Detalhamento dos Containers"},
+                [&](const auto& item) -> TNo { return Gerar_detCont(item); });
     if (!v2)
         Anexar(n, AddNode(T::tcStr, "#28", "tpNav", 1, 1, 0, dfe::TipoNavegacaoToStr(a.tpNav),
                           descNav));
@@ -329,12 +320,12 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
     TFxXmlNode* n = no.get();
     Anexar(n, AddNode(T::tcStr, "#17", "nCont", 1, 20, 1, c.nCont,
                       QStringLiteral("Identificação do Container")));
-    for (int i = 0; i < c.Lacre().Count(); ++i) {
-        Anexar(n, GrupoDeCampos(*this, "lacre",
-                                {{T::tcStr, "#19", "nLacre", 1, 20, 1, c.Lacre().Items(i).nLacre,
-                                  "Número dos Lacres"}}));
-    }
-    ConferirOcorrencias(c.Lacre().Count(), 3, "#18", "lacre", QStringLiteral("Número dos Lacres"));
+    AnexarLista(*this, n, c.Lacre(), {3, "#18", "lacre", "Número dos Lacres"},
+                [&](const auto& item) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "lacre",
+                        {{T::tcStr, "#19", "nLacre", 1, 20, 1, item.nLacre, "Número dos Lacres"}});
+                });
     const TInfDocAquav& d = c.infDoc();
     if (d.infNF().Count() == 0 && d.infNFe().Count() == 0)
         return no;
@@ -342,27 +333,25 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
     TFxXmlNode* x = doc.get();
     const QString descSerie = descricoes::kSerie;
     const QString descRat = QStringLiteral("Quantidade Rateada");
-    for (int i = 0; i < d.infNF().Count(); ++i) {
-        const TInfNFAquavCollectionItem& nf = d.infNF().Items(i);
-        Anexar(x, GrupoDeCampos(*this, "infNF",
-                                {{T::tcStr, "#22", "serie", 1, 3, 1, nf.serie, descSerie},
-                                 {T::tcStr, "#23", "nDoc", 1, 20, 1, Digitos(nf.nDoc),
-                                  "Número da Nota Fiscal"},
-                                 {T::tcDe2, "#24", "unidRat", 1, 5, 0, nf.unidRat, descRat}}));
-    }
-    ConferirOcorrencias(d.infNF().Count(), 999, "#21", "infNF",
-                        QStringLiteral("Informações da Nota Fiscal"));
-    for (int i = 0; i < d.infNFe().Count(); ++i) {
-        const TInfNFeAquavCollectionItem& nfe = d.infNFe().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("infNFe"));
-        Anexar(g.get(), AddNode(T::tcStr, "#26", "chave", 44, 44, 1,
-                                dfe::util::ExtrairChaveDoId(nfe.chave), descSerie));
-        ConferirChave(nfe.chave, "#26", "chave", descricoes::kChaveNFe);
-        Anexar(g.get(), AddNode(T::tcDe2, "#27", "unidRat", 1, 5, 0, nfe.unidRat, descRat));
-        Anexar(x, std::move(g));
-    }
-    ConferirOcorrencias(d.infNFe().Count(), 999, "#25", "infNFe",
-                        QStringLiteral("Informações da Nota Fiscal"));
+    AnexarLista(
+        *this, x, d.infNF(), {999, "#21", "infNF", "Informações da Nota Fiscal"},
+        [&](const TInfNFAquavCollectionItem& nf) -> TNo {
+            return GrupoDeCampos(
+                *this, "infNF",
+                {{T::tcStr, "#22", "serie", 1, 3, 1, nf.serie, descSerie},
+                 {T::tcStr, "#23", "nDoc", 1, 20, 1, Digitos(nf.nDoc), "Número da Nota Fiscal"},
+                 {T::tcDe2, "#24", "unidRat", 1, 5, 0, nf.unidRat, descRat}});
+        });
+    AnexarLista(*this, x, d.infNFe(), {999, "#25", "infNFe", "Informações da Nota Fiscal"},
+                [&](const TInfNFeAquavCollectionItem& nfe) -> TNo {
+                    TNo g = ElementoSemPrefixo(QStringLiteral("infNFe"));
+                    Anexar(g.get(), AddNode(T::tcStr, "#26", "chave", 44, 44, 1,
+                                            dfe::util::ExtrairChaveDoId(nfe.chave), descSerie));
+                    ConferirChave(nfe.chave, "#26", "chave", descricoes::kChaveNFe);
+                    Anexar(g.get(),
+                           AddNode(T::tcDe2, "#27", "unidRat", 1, 5, 0, nfe.unidRat, descRat));
+                    return g;
+                });
     Anexar(n, std::move(doc));
     return no;
 }
@@ -404,19 +393,17 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
                   {T::tcDe2, "#08", "vFrete", 1, 15, 0, f.vFrete, "Valor Total do Frete"}});
     for (TNo& e : Gerar_ferroEnv(f.ferroEnv()))
         Anexar(n, std::move(e));
-    for (int i = 0; i < f.detVag().Count(); ++i) {
-        const TDetVagCollectionItem& v = f.detVag().Items(i);
-        Anexar(n, GrupoDeCampos(
-                      *this, "detVag",
-                      {{T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag, "Identificação do vagão"},
-                       {T::tcDe2, "#25", "cap", 1, 5, 0, v.cap, "Capacidade em Toneladas"},
-                       {T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag, "Tipo de Vagão"},
-                       {T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR, "Peso Real em Toneladas"},
-                       {T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
-                        "Peso Base de Calculo de Frete em Toneladas"}}));
-    }
-    ConferirOcorrencias(f.detVag().Count(), 990, "#23", "detVag",
-                        QStringLiteral("Identificação do vagão"));
+    AnexarLista(*this, n, f.detVag(), {990, "#23", "detVag", "Identificação do vagão"},
+                [&](const TDetVagCollectionItem& v) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "detVag",
+                        {{T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag, "Identificação do vagão"},
+                         {T::tcDe2, "#25", "cap", 1, 5, 0, v.cap, "Capacidade em Toneladas"},
+                         {T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag, "Tipo de Vagão"},
+                         {T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR, "Peso Real em Toneladas"},
+                         {T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
+                          "Peso Base de Calculo de Frete em Toneladas"}});
+                });
     return no;
 }
 

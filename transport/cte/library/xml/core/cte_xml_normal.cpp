@@ -139,16 +139,15 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCarga(const TInfCarga& c) {
          {T::tcStr, "#255", "proPred", 1, 60, 1, c.proPred, "Produto predominante"},
          {T::tcStr, "#256", "xOutCat", 1, 30, 0, c.xOutCat, "Outras características da carga"}});
     TFxXmlNode* n = no.get();
-    for (int i = 0; i < c.infQ().Count(); ++i) {
-        const TInfQCollectionItem& q = c.infQ().Items(i);
-        Anexar(n, GrupoDeCampos(*this, "infQ",
-                                {{T::tcStr, "#258", "cUnid", 2, 2, 1, dfe::UnidMedToStr(q.cUnid),
-                                  "Código da unidade de medida"},
-                                 {T::tcStr, "#259", "tpMed", 1, 20, 1, q.tpMed, "Tipo da Medida"},
-                                 {T::tcDe4, "#260", "qCarga", 1, 15, 1, q.qCarga, "Quantidade"}}));
-    }
-    ConferirOcorrencias(c.infQ().Count(), 990, "#257", "infQ",
-                        QStringLiteral("Informações de quantidades da Carga"));
+    AnexarLista(*this, n, c.infQ(), {990, "#257", "infQ", "Informações de quantidades da Carga"},
+                [&](const TInfQCollectionItem& q) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "infQ",
+                        {{T::tcStr, "#258", "cUnid", 2, 2, 1, dfe::UnidMedToStr(q.cUnid),
+                          "Código da unidade de medida"},
+                         {T::tcStr, "#259", "tpMed", 1, 20, 1, q.tpMed, "Tipo da Medida"},
+                         {T::tcDe4, "#260", "qCarga", 1, 15, 1, q.qCarga, "Quantidade"}});
+                });
     if (!Versao2())
         Anexar(n, Decimal(T::tcDe2, "#250", "vCargaAverb", 1, 15, 0, c.vCargaAverb,
                           QStringLiteral("Valor total da mercadoria")));
@@ -169,16 +168,16 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infDoc() {
     lista(Gerar_infNF(d.infNF()));
     lista(Gerar_infNFe(d.infNFe()));
     lista(Gerar_infOutros(d.infOutros()));
-    for (int i = 0; i < d.infDCe().Count(); ++i) {
-        const QString& chave = d.infDCe().Items(i).chave;
-        TNo g = ElementoSemPrefixo(QStringLiteral("infDCe"));
-        Anexar(g.get(), AddNode(T::tcStr, "#298", "chave", 44, 44, 1,
-                                dfe::util::ExtrairChaveDoId(chave), descricoes::kChaveNFe));
-        ConferirChave(chave, "#298", "chave", descricoes::kChaveNFe);
-        Anexar(n, std::move(g));
-    }
-    ConferirOcorrencias(d.infDCe().Count(), 990, "#297", "infDCe",
-                        QStringLiteral("Informações da Nota Fiscal Eletrônica"));
+    AnexarLista(
+        *this, n, d.infDCe(), {990, "#297", "infDCe", "Informações da Nota Fiscal Eletrônica"},
+        [&](const auto& item) -> TNo {
+            const QString& chave = item.chave;
+            TNo g = ElementoSemPrefixo(QStringLiteral("infDCe"));
+            Anexar(g.get(), AddNode(T::tcStr, "#298", "chave", 44, 44, 1,
+                                    dfe::util::ExtrairChaveDoId(chave), descricoes::kChaveNFe));
+            ConferirChave(chave, "#298", "chave", descricoes::kChaveNFe);
+            return g;
+        });
     return no;
 }
 
@@ -295,23 +294,22 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infUnidCarga(
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_docAnt() {
     const TEmiDocAntCollection& emissores = cte_.infCTeNorm().docAnt().emiDocAnt();
     TNo no = ElementoSemPrefixo(QStringLiteral("docAnt"));
-    for (int i = 0; i < emissores.Count(); ++i) {
-        const TEmiDocAntCollectionItem& e = emissores.Items(i);
-        TNo emi = ElementoSemPrefixo(QStringLiteral("emiDocAnt"));
-        TFxXmlNode* n = emi.get();
-        Anexar(n, AddNodeCNPJCPF(QStringLiteral("#346"), QStringLiteral("#347"), e.CNPJCPF, true,
-                                 true));
-        Anexar(n, Gerar_IE(e.IE, e.UF));
-        AnexarUFConferida(*this, n, "#349", "#349", "UF", e.UF, descricoes::kSiglaUF);
-        Anexar(n, AddNode(T::tcStr, "#350", "xNome", 2, 60, 1, e.xNome, descricoes::kNome));
-        for (int j = 0; j < e.idDocAnt().Count(); ++j)
-            Anexar(n, Gerar_idDocAnt(e.idDocAnt().Items(j)));
-        ConferirOcorrencias(e.idDocAnt().Count(), 2, "#351", "idDocAnt",
-                            QStringLiteral("Documentos de transporte anterior"));
-        Anexar(no.get(), std::move(emi));
-    }
-    ConferirOcorrencias(emissores.Count(), 990, "#345", "emiDocAnt",
-                        QStringLiteral("Emissor do documento anterior"));
+    AnexarLista(
+        *this, no.get(), emissores, {990, "#345", "emiDocAnt", "Emissor do documento anterior"},
+        [&](const TEmiDocAntCollectionItem& e) -> TNo {
+            TNo emi = ElementoSemPrefixo(QStringLiteral("emiDocAnt"));
+            TFxXmlNode* n = emi.get();
+            Anexar(n, AddNodeCNPJCPF(QStringLiteral("#346"), QStringLiteral("#347"), e.CNPJCPF,
+                                     true, true));
+            Anexar(n, Gerar_IE(e.IE, e.UF));
+            AnexarUFConferida(*this, n, "#349", "#349", "UF", e.UF, descricoes::kSiglaUF);
+            Anexar(n, AddNode(T::tcStr, "#350", "xNome", 2, 60, 1, e.xNome, descricoes::kNome));
+            for (int j = 0; j < e.idDocAnt().Count(); ++j)
+                Anexar(n, Gerar_idDocAnt(e.idDocAnt().Items(j)));
+            ConferirOcorrencias(e.idDocAnt().Count(), 2, "#351", "idDocAnt",
+                                QStringLiteral("Documentos de transporte anterior"));
+            return emi;
+        });
     return no;
 }
 
@@ -319,33 +317,32 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_idDocAnt(const TIdDocAntCollectionItem& 
     TNo no = ElementoSemPrefixo(QStringLiteral("idDocAnt"));
     TFxXmlNode* n = no.get();
     const TIdDocAntPapCollection& papeis = item.idDocAntPap();
-    for (int i = 0; i < papeis.Count(); ++i) {
-        const TIdDocAntPapCollectionItem& p = papeis.Items(i);
-        Anexar(n, GrupoDeCampos(
-                      *this, "idDocAntPap",
-                      {{T::tcStr, "#353", "tpDoc", 2, 2, 1, TipoDocumentoAnteriorToStr(p.tpDoc),
-                        "Tipo do Documento Fiscal"},
-                       {T::tcStr, "#354", "serie", 1, 3, 1, p.serie},
-                       {T::tcStr, "#355", "subser", 1, 2, 0, p.subser},
-                       {T::tcStr, "#356", "nDoc", 1, 30, 1, p.nDoc, "Numero do Documento Fiscal"},
-                       {T::tcDat, "#357", "dEmi", 10, 10, 1, Data(p.dEmi)}}));
-    }
-    ConferirOcorrencias(papeis.Count(), 990, "#352", "idDocAntPap",
-                        QStringLiteral("Documentos de transporte anterior de Papel"));
+    AnexarLista(*this, n, papeis,
+                {990, "#352", "idDocAntPap", "Documentos de transporte anterior de Papel"},
+                [&](const TIdDocAntPapCollectionItem& p) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "idDocAntPap",
+                        {{T::tcStr, "#353", "tpDoc", 2, 2, 1, TipoDocumentoAnteriorToStr(p.tpDoc),
+                          "Tipo do Documento Fiscal"},
+                         {T::tcStr, "#354", "serie", 1, 3, 1, p.serie},
+                         {T::tcStr, "#355", "subser", 1, 2, 0, p.subser},
+                         {T::tcStr, "#356", "nDoc", 1, 30, 1, p.nDoc, "Numero do Documento Fiscal"},
+                         {T::tcDat, "#357", "dEmi", 10, 10, 1, Data(p.dEmi)}});
+                });
     const TIdDocAntEleCollection& eletronicos = item.idDocAntEle();
-    for (int i = 0; i < eletronicos.Count(); ++i) {
-        const TIdDocAntEleCollectionItem& e = eletronicos.Items(i);
-        const QString& chave = Versao2() ? e.chave : e.chCTe;
-        const char* tag = Versao2() ? "chave" : "chCTe";
-        TNo g = ElementoSemPrefixo(QStringLiteral("idDocAntEle"));
-        Anexar(g.get(),
-               AddNode(T::tcStr, "#359", tag, 44, 44, 1, dfe::util::ExtrairChaveDoId(chave),
-                       QStringLiteral("Chave do DFe")));
-        ConferirChave(chave, "#359", tag, QStringLiteral("Chave de acesso do CT-e referenciado"));
-        Anexar(n, std::move(g));
-    }
-    ConferirOcorrencias(eletronicos.Count(), 990, "#358", "idDocAntEle",
-                        QStringLiteral("Documentos de transporte anterior eletrônicos"));
+    AnexarLista(*this, n, eletronicos,
+                {990, "#358", "idDocAntEle", "Documentos de transporte anterior eletrônicos"},
+                [&](const TIdDocAntEleCollectionItem& e) -> TNo {
+                    const QString& chave = Versao2() ? e.chave : e.chCTe;
+                    const char* tag = Versao2() ? "chave" : "chCTe";
+                    TNo g = ElementoSemPrefixo(QStringLiteral("idDocAntEle"));
+                    Anexar(g.get(), AddNode(T::tcStr, "#359", tag, 44, 44, 1,
+                                            dfe::util::ExtrairChaveDoId(chave),
+                                            QStringLiteral("Chave do DFe")));
+                    ConferirChave(chave, "#359", tag,
+                                  QStringLiteral("Chave de acesso do CT-e referenciado"));
+                    return g;
+                });
     return no;
 }
 
@@ -497,16 +494,16 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infServVinc() {
     if (lista.Count() == 0)
         return nullptr;
     TNo no = ElementoSemPrefixo(QStringLiteral("infServVinc"));
-    for (int i = 0; i < lista.Count(); ++i) {
-        TNo g = ElementoSemPrefixo(QStringLiteral("infCTeMultimodal"));
-        // Written as stored.
-        Anexar(g.get(),
-               AddNode(T::tcStr, "#390", "chCTeMultimodal", 44, 44, 1,
-                       lista.Items(i).chCTeMultimodal, QStringLiteral("Chave do CT-e Multimodal")));
-        Anexar(no.get(), std::move(g));
-    }
-    ConferirOcorrencias(lista.Count(), 999, "#389", "infCTeMultimodal",
-                        QStringLiteral("Informações do CT-e Multimodal"));
+    AnexarLista(*this, no.get(), lista,
+                {999, "#389", "infCTeMultimodal", "Informações do CT-e Multimodal"},
+                [&](const auto& item) -> TNo {
+                    TNo g = ElementoSemPrefixo(QStringLiteral("infCTeMultimodal"));
+                    // Written as stored.
+                    Anexar(g.get(), AddNode(T::tcStr, "#390", "chCTeMultimodal", 44, 44, 1,
+                                            item.chCTeMultimodal,
+                                            QStringLiteral("Chave do CT-e Multimodal")));
+                    return g;
+                });
     return no;
 }
 

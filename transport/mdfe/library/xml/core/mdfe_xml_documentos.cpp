@@ -21,9 +21,8 @@ const QString kSegCodBarra = QStringLiteral("Segundo código de barras");
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infDoc() {
     TNo no = Elemento(QStringLiteral("infDoc"));
     const TinfMunDescargaCollection& muns = mdfe_.infDoc().infMunDescarga();
-    for (int i = 0; i < muns.Count(); ++i)
-        Anexar(no.get(), Gerar_infMunDescarga(muns.Items(i)));
-    AlertaOcorrencias("#045", "infMunDescarga", muns.Count(), 1000);
+    AnexarLista(*this, no.get(), muns, {1000, "#045", "infMunDescarga"},
+                [&](const auto& item) -> TNo { return Gerar_infMunDescarga(item); });
     return no;
 }
 
@@ -50,9 +49,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMunDescarga(const TinfMunDescargaCo
     };
     // Each document of a list, then the alert of a list longer than the layout takes.
     const auto lista = [&](const auto& documentos, const char* tag, int maximo, auto gerar) {
-        for (int i = 0; i < documentos.Count(); ++i)
-            Anexar(n, (this->*gerar)(documentos.Items(i)));
-        AlertaOcorrencias("#048", tag, documentos.Count(), maximo);
+        AnexarLista(*this, n, documentos, {maximo, "#048", tag},
+                    [&](const auto& item) -> TNo { return (this->*gerar)(item); });
     };
     if (carregaAgora && transportadora) {
         lista(m.infCTe(), "infCTe", 20000, &TMDFeXmlWriter::Gerar_infCTe);
@@ -115,12 +113,10 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c)
     if (c.indPrestacaoParcial == TIndicadorEx::tieSim)
         Anexar(n, AddNode(T::tcStr, "#", "indPrestacaoParcial", 1, 1, 1, QStringLiteral("1")));
     const TinfNFePrestParcialCollection& notas = c.infNFePrestParcial();
-    for (int i = 0; i < notas.Count(); ++i) {
-        Anexar(n, GrupoDeCampos(*this, "infNFePrestParcial",
-                                {{T::tcStr, "#060", "chNFe", 44, 44, 1, notas.Items(i).chNFe,
-                                  "Chave do DFe"}}));
-    }
-    AlertaOcorrencias("#059", "infNFePrestParcial", notas.Count(), 990);
+    AnexarLista(*this, n, notas, {990, "#059", "infNFePrestParcial"}, [&](const auto& item) -> TNo {
+        return GrupoDeCampos(*this, "infNFePrestParcial",
+                             {{T::tcStr, "#060", "chNFe", 44, 44, 1, item.chNFe, "Chave do DFe"}});
+    });
     return no;
 }
 
@@ -167,22 +163,22 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMDFeTransp(const TinfMDFeTranspColl
 
 void TMDFeXmlWriter::Gerar_infUnidTransp(TFxXmlNode* pai,
                                          const TinfUnidTranspCTeCollection& unidades) {
-    for (int i = 0; i < unidades.Count(); ++i) {
-        const TinfUnidTranspCollectionItem& u = unidades.Items(i);
-        TNo no = Elemento(QStringLiteral("infUnidTransp"));
-        TFxXmlNode* n = no.get();
-        AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utTransporte,
-                                {"#052", "#053", "#055"}, dfe::UnidTranspToStr(u.tpUnidTransp),
-                                u.idUnidTransp, NumerosDosLacres(u.lacUnidTransp()));
-        AlertaOcorrencias("#054", "lacUnidTransp", u.lacUnidTransp().Count(), 990);
-        for (int j = 0; j < u.infUnidCarga().Count(); ++j)
-            Anexar(n, Gerar_infUnidCarga(u.infUnidCarga().Items(j)));
-        AlertaOcorrencias("#056", "infUnidCarga", u.infUnidCarga().Count(), 990);
-        Anexar(n, AddNode(T::tcDe3, "#062", "qtdRat", 1, 5, 0, Dec(u.qtdRat),
-                          QStringLiteral("Quantidade Rateada")));
-        Anexar(pai, std::move(no));
-    }
-    AlertaOcorrencias("#89", "infUnidTransp", unidades.Count(), 990);
+    AnexarLista(*this, pai, unidades, {990, "#89", "infUnidTransp"},
+                [&](const TinfUnidTranspCollectionItem& u) -> TNo {
+                    TNo no = Elemento(QStringLiteral("infUnidTransp"));
+                    TFxXmlNode* n = no.get();
+                    AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utTransporte,
+                                            {"#052", "#053", "#055"},
+                                            dfe::UnidTranspToStr(u.tpUnidTransp), u.idUnidTransp,
+                                            NumerosDosLacres(u.lacUnidTransp()));
+                    AlertaOcorrencias("#054", "lacUnidTransp", u.lacUnidTransp().Count(), 990);
+                    for (int j = 0; j < u.infUnidCarga().Count(); ++j)
+                        Anexar(n, Gerar_infUnidCarga(u.infUnidCarga().Items(j)));
+                    AlertaOcorrencias("#056", "infUnidCarga", u.infUnidCarga().Count(), 990);
+                    Anexar(n, AddNode(T::tcDe3, "#062", "qtdRat", 1, 5, 0, Dec(u.qtdRat),
+                                      QStringLiteral("Quantidade Rateada")));
+                    return no;
+                });
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollectionItem& u) {
@@ -199,22 +195,20 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollec
 }
 
 void TMDFeXmlWriter::Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos) {
-    for (int i = 0; i < produtos.Count(); ++i) {
-        const TPeriCollectionItem& p = produtos.Items(i);
-        Anexar(pai,
-               GrupoDeCampos(*this, "peri",
-                             {{T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, "Número ONU/UN"},
-                              {T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
-                               "Nome apropriado para embarque do produto"},
-                              {T::tcStr, "#92", "xClaRisco", 1, 40, 0, p.xClaRisco,
-                               "Classe e Risco secundário"},
-                              {T::tcStr, "#93", "grEmb", 1, 6, 0, p.grEmb, "Grupo de Embalagem"},
-                              {T::tcStr, "#94", "qTotProd", 1, 20, 1, p.qTotProd,
-                               "Quantidade total por produto"},
-                              {T::tcStr, "#95", "qVolTipo", 1, 60, 0, p.qVolTipo,
-                               "Quantidade e tipo de volumes"}}));
-    }
-    AlertaOcorrencias("#89", "peri", produtos.Count(), 990);
+    AnexarLista(
+        *this, pai, produtos, {990, "#89", "peri"}, [&](const TPeriCollectionItem& p) -> TNo {
+            return GrupoDeCampos(
+                *this, "peri",
+                {{T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, "Número ONU/UN"},
+                 {T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
+                  "Nome apropriado para embarque do produto"},
+                 {T::tcStr, "#92", "xClaRisco", 1, 40, 0, p.xClaRisco, "Classe e Risco secundário"},
+                 {T::tcStr, "#93", "grEmb", 1, 6, 0, p.grEmb, "Grupo de Embalagem"},
+                 {T::tcStr, "#94", "qTotProd", 1, 20, 1, p.qTotProd,
+                  "Quantidade total por produto"},
+                 {T::tcStr, "#95", "qVolTipo", 1, 60, 0, p.qVolTipo,
+                  "Quantidade e tipo de volumes"}});
+        });
 }
 
 }  // namespace transport::mdfe

@@ -36,10 +36,10 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_seg(const TSegCollectionItem& s) {
     }
     Anexar(n, AddNode(T::tcStr, "#126", "nApol", 1, 20, 0, s.nApol,
                       QStringLiteral("Número da Apólice")));
-    for (int i = 0; i < s.aver().Count(); ++i)
-        Anexar(n, AddNode(T::tcStr, "#127", "nAver", 1, 40, 0, s.aver().Items(i).nAver,
-                          QStringLiteral("Número da Averbação")));
-    AlertaOcorrencias("#", "nAver", s.aver().Count(), 990);
+    AnexarLista(*this, n, s.aver(), {990, "#", "nAver"}, [&](const auto& item) -> TNo {
+        return AddNode(T::tcStr, "#127", "nAver", 1, 40, 0, item.nAver,
+                       QStringLiteral("Número da Averbação"));
+    });
     return no;
 }
 

@@ -43,57 +43,53 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_aquav() {
                       {T::tcStr, "#11", "tpNav", 1, 1, 0, dfe::TipoNavegacaoToStr(a.tpNav),
                        "Tipo de Navegação"}});
     }
-    for (int i = 0; i < a.infTermCarreg().Count(); ++i) {
-        const TinfTermCarregCollectionItem& t = a.infTermCarreg().Items(i);
-        Anexar(n, GrupoDeCampos(*this, "infTermCarreg",
-                                {{T::tcStr, "#13", "cTermCarreg", 1, 8, 1, t.cTermCarreg,
-                                  "Código do Terminal de Carregamento"},
-                                 {T::tcStr, "#14", "xTermCarreg", 1, 60, 1, t.xTermCarreg,
-                                  "Nome do Terminal de Carregamento"}}));
-    }
-    AlertaOcorrencias("#12", "infTermCarreg", a.infTermCarreg().Count(), 5);
-    for (int i = 0; i < a.infTermDescarreg().Count(); ++i) {
-        const TinfTermDescarregCollectionItem& t = a.infTermDescarreg().Items(i);
-        Anexar(n, GrupoDeCampos(*this, "infTermDescarreg",
-                                {{T::tcStr, "#16", "cTermDescarreg", 1, 8, 1, t.cTermDescarreg,
-                                  "Código do Terminal de Descarregamento"},
-                                 {T::tcStr, "#17", "xTermDescarreg", 1, 60, 1, t.xTermDescarreg,
-                                  "Nome do Terminal de Descarregamento"}}));
-    }
-    AlertaOcorrencias("#15", "infTermDescarreg", a.infTermDescarreg().Count(), 5);
-    for (int i = 0; i < a.infEmbComb().Count(); ++i) {
-        const TinfEmbCombCollectionItem& e = a.infEmbComb().Items(i);
-        TNo g = Elemento(QStringLiteral("infEmbComb"));
-        Anexar(g.get(), AddNode(T::tcStr, "#18", "cEmbComb", 1, 10, 1, e.cEmbComb,
-                                QStringLiteral("Código da Embarcação do comboio")));
-        if (Ve300())
-            Anexar(g.get(), AddNode(T::tcStr, "#19", "xBalsa", 1, 60, 1, e.xBalsa,
-                                    QStringLiteral("Identificador da Balsa")));
-        Anexar(n, std::move(g));
-    }
-    AlertaOcorrencias("#18", "infEmbComb", a.infEmbComb().Count(), 30);
-    for (int i = 0; i < a.infUnidCargaVazia().Count(); ++i) {
-        const TinfUnidCargaVaziaCollectionItem& u = a.infUnidCargaVazia().Items(i);
-        Anexar(n, GrupoDeCampos(
-                      *this, "infUnidCargaVazia",
-                      {{T::tcStr, "#21", "idUnidCargaVazia", 1, 20, 1, u.idUnidCargaVazia,
-                        "Identificação da Unidade de Carga"},
-                       {T::tcStr, "#22", "tpUnidCargaVazia", 1, 1, 1,
-                        dfe::UnidCargaToStr(u.tpUnidCargaVazia), "Tipo de Unidade de Carga"}}));
-    }
-    AlertaOcorrencias("#20", "infUnidCargaVazia", a.infUnidCargaVazia().Count(), 990);
+    AnexarLista(*this, n, a.infTermCarreg(), {5, "#12", "infTermCarreg"},
+                [&](const TinfTermCarregCollectionItem& t) -> TNo {
+                    return GrupoDeCampos(*this, "infTermCarreg",
+                                         {{T::tcStr, "#13", "cTermCarreg", 1, 8, 1, t.cTermCarreg,
+                                           "Código do Terminal de Carregamento"},
+                                          {T::tcStr, "#14", "xTermCarreg", 1, 60, 1, t.xTermCarreg,
+                                           "Nome do Terminal de Carregamento"}});
+                });
+    AnexarLista(*this, n, a.infTermDescarreg(), {5, "#15", "infTermDescarreg"},
+                [&](const TinfTermDescarregCollectionItem& t) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "infTermDescarreg",
+                        {{T::tcStr, "#16", "cTermDescarreg", 1, 8, 1, t.cTermDescarreg,
+                          "Código do Terminal de Descarregamento"},
+                         {T::tcStr, "#17", "xTermDescarreg", 1, 60, 1, t.xTermDescarreg,
+                          "Nome do Terminal de Descarregamento"}});
+                });
+    AnexarLista(*this, n, a.infEmbComb(), {30, "#18", "infEmbComb"},
+                [&](const TinfEmbCombCollectionItem& e) -> TNo {
+                    TNo g = Elemento(QStringLiteral("infEmbComb"));
+                    Anexar(g.get(), AddNode(T::tcStr, "#18", "cEmbComb", 1, 10, 1, e.cEmbComb,
+                                            QStringLiteral("Código da Embarcação do comboio")));
+                    if (Ve300())
+                        Anexar(g.get(), AddNode(T::tcStr, "#19", "xBalsa", 1, 60, 1, e.xBalsa,
+                                                QStringLiteral("Identificador da Balsa")));
+                    return g;
+                });
+    AnexarLista(*this, n, a.infUnidCargaVazia(), {990, "#20", "infUnidCargaVazia"},
+                [&](const TinfUnidCargaVaziaCollectionItem& u) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "infUnidCargaVazia",
+                        {{T::tcStr, "#21", "idUnidCargaVazia", 1, 20, 1, u.idUnidCargaVazia,
+                          "Identificação da Unidade de Carga"},
+                         {T::tcStr, "#22", "tpUnidCargaVazia", 1, 1, 1,
+                          dfe::UnidCargaToStr(u.tpUnidCargaVazia), "Tipo de Unidade de Carga"}});
+                });
     if (Ve300()) {
-        for (int i = 0; i < a.infUnidTranspVazia().Count(); ++i) {
-            const TinfUnidTranspVaziaCollectionItem& u = a.infUnidTranspVazia().Items(i);
-            Anexar(n,
-                   GrupoDeCampos(*this, "infUnidTranspVazia",
-                                 {{T::tcStr, "#24", "idUnidTranspVazia", 1, 20, 1,
-                                   u.idUnidTranspVazia, "Identificação da Unidade de Transporte"},
-                                  {T::tcStr, "#25", "tpUnidTranspVazia", 1, 1, 1,
-                                   dfe::UnidTranspToStr(u.tpUnidTranspVazia),
-                                   "Tipo de Unidade de Transporte"}}));
-        }
-        AlertaOcorrencias("#23", "infUnidTranspVazia", a.infUnidTranspVazia().Count(), 990);
+        AnexarLista(
+            *this, n, a.infUnidTranspVazia(), {990, "#23", "infUnidTranspVazia"},
+            [&](const TinfUnidTranspVaziaCollectionItem& u) -> TNo {
+                return GrupoDeCampos(
+                    *this, "infUnidTranspVazia",
+                    {{T::tcStr, "#24", "idUnidTranspVazia", 1, 20, 1, u.idUnidTranspVazia,
+                      "Identificação da Unidade de Transporte"},
+                     {T::tcStr, "#25", "tpUnidTranspVazia", 1, 1, 1,
+                      dfe::UnidTranspToStr(u.tpUnidTranspVazia), "Tipo de Unidade de Transporte"}});
+            });
     }
     Anexar(n, AddNode(T::tcStr, "#11", "MMSI", 1, 9, 0, a.MMSI,
                       QStringLiteral("Maritime Mobile Service Identify")));
@@ -124,8 +120,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ferrov() {
     Anexar(n, std::move(trem));
 
     const QString semRotulo = QStringLiteral("****");
-    for (int i = 0; i < f.vag().Count(); ++i) {
-        const TvagCollectionItem& v = f.vag().Items(i);
+    AnexarLista(*this, n, f.vag(), {990, "#08", "vag"}, [&](const TvagCollectionItem& v) -> TNo {
         TNo g = Elemento(QStringLiteral("vag"));
         TFxXmlNode* w = g.get();
         if (mdfe_.infMDFe().versao >= 3.0) {
@@ -140,9 +135,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ferrov() {
              {T::tcInt, "#13", "nVag", 1, 8, 1, v.nVag, "Número de Identificação do vagão"},
              {T::tcInt, "#14", "nSeq", 1, 3, 0, v.nSeq, "Sequência do vagão na composição"},
              {T::tcDe3, "#15", "TU", 1, 7, 1, Dec(v.TU), "Tonelada Útil"}});
-        Anexar(n, std::move(g));
-    }
-    AlertaOcorrencias("#08", "vag", f.vag().Count(), 990);
+        return g;
+    });
     return no;
 }
 

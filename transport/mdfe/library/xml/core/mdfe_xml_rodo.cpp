@@ -112,8 +112,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCIOT(const TinfCIOTCollectionItem& 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed(const TvalePed& v, bool layout300) {
     TNo no = Elemento(QStringLiteral("valePed"));
     TFxXmlNode* n = no.get();
-    for (int i = 0; i < v.disp().Count(); ++i) {
-        const TdispCollectionItem& d = v.disp().Items(i);
+    AnexarLista(*this, n, v.disp(), {990, "#24", "disp"}, [&](const TdispCollectionItem& d) -> TNo {
         TNo g = Elemento(QStringLiteral("disp"));
         TFxXmlNode* dn = g.get();
         Anexar(dn, AddNode(T::tcStr, "#25", "CNPJForn", 14, 14, 1, d.CNPJForn,
@@ -135,9 +134,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed(const TvalePed& v, bool layout
                  {T::tcStr, "#27", "tpValePed", 1, 2, 0, tpValePedToStr(d.tpValePed),
                   "Tipo de Vale Pedágio"}});
         }
-        Anexar(n, std::move(g));
-    }
-    AlertaOcorrencias("#24", "disp", v.disp().Count(), 990);
+        return g;
+    });
     if (layout300)
         Anexar(n, AddNode(T::tcStr, "#02", "categCombVeic", 1, 2, 0,
                           categCombVeicToStr(v.categCombVeic),
