@@ -316,10 +316,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_compl() {
     }
     add(AddNode(T::tcStr, cte ? "#065" : "#063", "xObs", 1, 2000, 0, c.xObs,
                 QStringLiteral("Observações Gerais")));
-    for (TNo& obs : Gerar_ObsCont(c.ObsCont(), QStringLiteral("ObsCont"),
+    for (TNo& obs : Gerar_ObsCont(c.ObsCont(), "ObsCont",
                                   QStringLiteral("Observações de interesse do Contribuite")))
         add(std::move(obs));
-    for (TNo& obs : Gerar_ObsCont(c.ObsFisco(), QStringLiteral("ObsFisco"),
+    for (TNo& obs : Gerar_ObsCont(c.ObsFisco(), "ObsFisco",
                                   QStringLiteral("Observações de interesse do Fisco")))
         add(std::move(obs));
     return no;
@@ -349,68 +349,53 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Entrega() {
     TFxXmlNode* n = no.get();
     const QString descPer = QStringLiteral("Tipo de data/período programado para entrega");
     const QString descHor = QStringLiteral("Tipo de hora para entrega");
-    const auto grupo = [&](const char* nome) {
-        return n->AppendChild(ElementoSemPrefixo(QString::fromLatin1(nome)));
+    // The programmed date or hour: its group, with the kind and the dates or hours it takes.
+    const auto grupo = [&](const char* nome, std::initializer_list<TCampoTransporte> campos) {
+        AnexarCampos(*this, n->AppendChild(ElementoSemPrefixo(QString::fromLatin1(nome))), campos);
     };
     switch (e.TipoData) {
-        case TTipoDataPeriodo::tdSemData: {
-            TFxXmlNode* g = grupo("semData");
-            Anexar(g, AddNode(T::tcStr, "#071", "tpPer", 1, 1, 1,
-                              TipoDataPeriodoToStr(e.semData().tpPer), descPer));
+        case TTipoDataPeriodo::tdSemData:
+            grupo("semData", {{T::tcStr, "#071", "tpPer", 1, 1, 1,
+                               TipoDataPeriodoToStr(e.semData().tpPer), descPer}});
             break;
-        }
         case TTipoDataPeriodo::tdNaData:
         case TTipoDataPeriodo::tdAteData:
-        case TTipoDataPeriodo::tdApartirData: {
-            TFxXmlNode* g = grupo("comData");
-            AnexarCampos(*this, g,
-                         {{T::tcStr, "#073", "tpPer", 1, 1, 1,
-                           TipoDataPeriodoToStr(e.comData().tpPer), descPer},
-                          {T::tcDat, "#074", "dProg", 10, 10, 1, Data(e.comData().dProg),
-                           "Data programada"}});
+        case TTipoDataPeriodo::tdApartirData:
+            grupo("comData", {{T::tcStr, "#073", "tpPer", 1, 1, 1,
+                               TipoDataPeriodoToStr(e.comData().tpPer), descPer},
+                              {T::tcDat, "#074", "dProg", 10, 10, 1, Data(e.comData().dProg),
+                               "Data programada"}});
             break;
-        }
-        case TTipoDataPeriodo::tdNoPeriodo: {
-            TFxXmlNode* g = grupo("noPeriodo");
-            AnexarCampos(
-                *this, g,
-                {{T::tcStr, "#076", "tpPer", 1, 1, 1, TipoDataPeriodoToStr(e.noPeriodo().tpPer),
-                  descPer},
-                 {T::tcDat, "#077", "dIni", 10, 10, 1, Data(e.noPeriodo().dIni), "Data inicial"},
-                 {T::tcDat, "#078", "dFim", 10, 10, 1, Data(e.noPeriodo().dFim), "Data final"}});
+        case TTipoDataPeriodo::tdNoPeriodo:
+            grupo("noPeriodo",
+                  {{T::tcStr, "#076", "tpPer", 1, 1, 1, TipoDataPeriodoToStr(e.noPeriodo().tpPer),
+                    descPer},
+                   {T::tcDat, "#077", "dIni", 10, 10, 1, Data(e.noPeriodo().dIni), "Data inicial"},
+                   {T::tcDat, "#078", "dFim", 10, 10, 1, Data(e.noPeriodo().dFim), "Data final"}});
             break;
-        }
         case TTipoDataPeriodo::tdNaoInformado:
             break;
     }
     switch (e.TipoHora) {
-        case TTipoHorarioIntervalo::thSemHorario: {
-            TFxXmlNode* g = grupo("semHora");
-            Anexar(g, AddNode(T::tcStr, "#080", "tpHor", 1, 1, 1,
-                              TipoHorarioIntervaloToStr(e.semHora().tpHor), descHor));
+        case TTipoHorarioIntervalo::thSemHorario:
+            grupo("semHora", {{T::tcStr, "#080", "tpHor", 1, 1, 1,
+                               TipoHorarioIntervaloToStr(e.semHora().tpHor), descHor}});
             break;
-        }
         case TTipoHorarioIntervalo::thNoHorario:
         case TTipoHorarioIntervalo::thAteHorario:
-        case TTipoHorarioIntervalo::thApartirHorario: {
-            TFxXmlNode* g = grupo("comHora");
-            AnexarCampos(
-                *this, g,
-                {{T::tcStr, "#082", "tpHor", 1, 1, 1, TipoHorarioIntervaloToStr(e.comHora().tpHor),
-                  descHor},
-                 {T::tcStr, "#083", "hProg", 8, 8, 1, Hora(e.comHora().hProg), "Hora programada"}});
+        case TTipoHorarioIntervalo::thApartirHorario:
+            grupo("comHora", {{T::tcStr, "#082", "tpHor", 1, 1, 1,
+                               TipoHorarioIntervaloToStr(e.comHora().tpHor), descHor},
+                              {T::tcStr, "#083", "hProg", 8, 8, 1, Hora(e.comHora().hProg),
+                               "Hora programada"}});
             break;
-        }
-        case TTipoHorarioIntervalo::thNoIntervalo: {
-            TFxXmlNode* g = grupo("noInter");
-            AnexarCampos(
-                *this, g,
-                {{T::tcStr, "#085", "tpHor", 1, 1, 1, TipoHorarioIntervaloToStr(e.noInter().tpHor),
-                  descHor},
-                 {T::tcStr, "#086", "hIni", 8, 8, 1, Hora(e.noInter().hIni), "Hora inicial"},
-                 {T::tcStr, "#087", "hFim", 8, 8, 1, Hora(e.noInter().hFim), "Hora final"}});
+        case TTipoHorarioIntervalo::thNoIntervalo:
+            grupo("noInter",
+                  {{T::tcStr, "#085", "tpHor", 1, 1, 1,
+                    TipoHorarioIntervaloToStr(e.noInter().tpHor), descHor},
+                   {T::tcStr, "#086", "hIni", 8, 8, 1, Hora(e.noInter().hIni), "Hora inicial"},
+                   {T::tcStr, "#087", "hFim", 8, 8, 1, Hora(e.noInter().hFim), "Hora final"}});
             break;
-        }
         case TTipoHorarioIntervalo::thNaoInformado:
             break;
     }
@@ -418,31 +403,24 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Entrega() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ObsCont(const TObsContCollection& lista,
-                                                             const QString& tag,
+                                                             const char* tag,
                                                              const QString& descLimite) {
-    std::vector<TNo> r;
     const QString descCampo = QStringLiteral("Identificação do Campo");
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TObsContCollectionItem& item = lista.Items(i);
-        TNo no = ElementoSemPrefixo(tag);
-        no->SetAttribute(QStringLiteral("xCampo"), item.xCampo);
-        const QString campo = item.xCampo.trimmed();
-        if (campo.size() > 20)
-            AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
-                            QStringLiteral("Tamanho maior que o máximo permitido"), descCampo);
-        if (campo.isEmpty())
-            AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
-                            QStringLiteral("Nenhum valor informado"), descCampo);
-        Anexar(no.get(), AddNode(T::tcStr, "Z06", "xTexto", 1, 160, 1, item.xTexto,
-                                 QStringLiteral("Conteúdo do Campo")));
-        r.push_back(std::move(no));
-    }
-    if (lista.Count() > 10)
-        AdicionarAlerta(QStringLiteral("F01"), tag,
-                        QStringLiteral("Número de ocorrências maior que o máximo permitido - "
-                                       "Máximo 10"),
-                        descLimite);
-    return r;
+    return GruposDaLista(
+        *this, lista, {10, "F01", tag, descLimite}, [&](const TObsContCollectionItem& item) -> TNo {
+            TNo no = ElementoSemPrefixo(QString::fromLatin1(tag));
+            no->SetAttribute(QStringLiteral("xCampo"), item.xCampo);
+            const QString campo = item.xCampo.trimmed();
+            if (campo.size() > 20)
+                AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
+                                QStringLiteral("Tamanho maior que o máximo permitido"), descCampo);
+            if (campo.isEmpty())
+                AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
+                                QStringLiteral("Nenhum valor informado"), descCampo);
+            Anexar(no.get(), AddNode(T::tcStr, "Z06", "xTexto", 1, 160, 1, item.xTexto,
+                                     QStringLiteral("Conteúdo do Campo")));
+            return no;
+        });
 }
 
 }  // namespace transport::cte

@@ -92,9 +92,12 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
     const auto grupo = [&](const char* nome) {
         return no->AppendChild(ElementoSemPrefixo(QString::fromLatin1(nome)));
     };
-    const auto cst = [&](TFxXmlNode* g, const char* id, TCSTIcms valor) {
+    // A situation's group with its CST.
+    const auto grupoCST = [&](const char* nome, const char* id, TCSTIcms valor) {
+        TFxXmlNode* g = grupo(nome);
         Anexar(g, AddNode(T::tcStr, id, "CST", 2, 2, 1, dfe::CSTIcmsToStr(valor),
                           QStringLiteral("Código da situação tributária")));
+        return g;
     };
     // The reduced-base lines of the groups 20, 90 and the other state's: the reduction, the
     // base, the rate and the value, under the group's ids and tags.
@@ -114,8 +117,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
     switch (icms.SituTrib) {
         case C::cst00: {
             const TCST00& s = icms.ICMS00();
-            TFxXmlNode* g = grupo("ICMS00");
-            cst(g, "#217", s.CST);
+            TFxXmlNode* g = grupoCST("ICMS00", "#217", s.CST);
             AnexarCampos(*this, g,
                          {{T::tcDe2, "#218", "vBC", 1, 15, 1, s.vBC, kDescBC},
                           {T::tcDe2, "#219", "pICMS", 1, 5, 1, s.pICMS, kDescAliq},
@@ -124,8 +126,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
         }
         case C::cst20: {
             const TCST20& s = icms.ICMS20();
-            TFxXmlNode* g = grupo("ICMS20");
-            cst(g, "#217", s.CST);
+            TFxXmlNode* g = grupoCST("ICMS20", "#217", s.CST);
             reduzida(g, {"#223", "#224", "#225", "#226"}, kTags, 1, s.pRedBC, s.vBC, s.pICMS,
                      s.vICMS);
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
@@ -135,15 +136,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
         case C::cst41:
         case C::cst51: {
             const TCST45& s = icms.ICMS45();
-            TFxXmlNode* g = grupo("ICMS45");
-            cst(g, "#228", s.CST);
+            TFxXmlNode* g = grupoCST("ICMS45", "#228", s.CST);
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
             break;
         }
         case C::cst60: {
             const TCST60& s = icms.ICMS60();
-            TFxXmlNode* g = grupo("ICMS60");
-            cst(g, "#230", s.CST);
+            TFxXmlNode* g = grupoCST("ICMS60", "#230", s.CST);
             AnexarCampos(*this, g,
                          {{T::tcDe2, "#231", "vBCSTRet", 1, 15, 1, s.vBCSTRet, kDescBC},
                           {T::tcDe2, "#232", "vICMSSTRet", 1, 15, 1, s.vICMSSTRet, kDescValor},
@@ -154,8 +153,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
         }
         case C::cst90: {
             const TCST90& s = icms.ICMS90();
-            TFxXmlNode* g = grupo("ICMS90");
-            cst(g, "#236", s.CST);
+            TFxXmlNode* g = grupoCST("ICMS90", "#236", s.CST);
             reduzida(g, {"#237", "#238", "#239", "#240"}, kTags, 0, s.pRedBC, s.vBC, s.pICMS,
                      s.vICMS);
             Anexar(g, Decimal(T::tcDe2, "#241", "vCred", 1, 15, 0, s.vCred, kDescCred));
@@ -164,8 +162,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
         }
         case C::cstICMSOutraUF: {
             const TICMSOutraUF& s = icms.ICMSOutraUF();
-            TFxXmlNode* g = grupo("ICMSOutraUF");
-            cst(g, "#243", s.CST);
+            TFxXmlNode* g = grupoCST("ICMSOutraUF", "#243", s.CST);
             reduzida(g, {"#244", "#245", "#246", "#247"}, kTagsOutraUF, 0, s.pRedBCOutraUF,
                      s.vBCOutraUF, s.pICMSOutraUF, s.vICMSOutraUF);
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);

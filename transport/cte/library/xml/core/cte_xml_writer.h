@@ -88,7 +88,7 @@ protected:
     TNo Gerar_compl();
     TNo Gerar_fluxo();
     TNo Gerar_Entrega();
-    std::vector<TNo> Gerar_ObsCont(const TObsContCollection& lista, const QString& tag,
+    std::vector<TNo> Gerar_ObsCont(const TObsContCollection& lista, const char* tag,
                                    const QString& descLimite);
 
     // Parties.
