@@ -32,50 +32,51 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     const bool simp = ModeloDF == TModeloCTe::moCTeSimp;
     TNo no = ElementoSemPrefixo(QStringLiteral("ide"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
     const QString descUF = descricoes::kSiglaUF;
     const QString descMun = QStringLiteral("Código do Município onde o CT-e está sendo emitido");
     const QString descNomeMun = QStringLiteral("Nome do município");
 
-    add(AddNode(T::tcInt, "#005", "cUF", 2, 2, 1, ide.cUF, descricoes::kCodigoUF));
+    Anexar(n, AddNode(T::tcInt, "#005", "cUF", 2, 2, 1, ide.cUF, descricoes::kCodigoUF));
     if (!dfe::util::ValidarCodigoUF(ide.cUF))
         Invalido("#005", "cUF", descricoes::kCodigoUF);
-    add(AddNode(T::tcInt, "#006", "cCT", 8, 8, 1, ide.cCT,
-                QStringLiteral("Código do Documento Fiscal")));
-    add(AddNode(T::tcInt, "#007", "CFOP", 4, 4, 1, ide.CFOP, QStringLiteral("CFOP")));
-    add(AddNode(T::tcStr, "#008", "natOp", 1, 60, 1, ide.natOp,
-                QStringLiteral("Descrição da Natureza da Operação")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcInt, "#006", "cCT", 8, 8, 1, ide.cCT, "Código do Documento Fiscal"},
+         {T::tcInt, "#007", "CFOP", 4, 4, 1, ide.CFOP, "CFOP"},
+         {T::tcStr, "#008", "natOp", 1, 60, 1, ide.natOp, "Descrição da Natureza da Operação"}});
     if (v2)
-        add(AddNode(T::tcStr, "#009", "forPag", 1, 1, 1, FormaPagamentoToStr(ide.forPag),
-                    QStringLiteral("Indicador da forma de pagamento")));
-    add(AddNode(T::tcInt, "#010", "mod", 2, 2, 1, ide.modelo));
-    add(AddNode(T::tcInt, "#011", "serie", 1, 3, 1, ide.serie, descricoes::kSerie));
-    add(AddNode(T::tcInt, "#012", "nCT", 1, 9, 1, ide.nCT,
-                QStringLiteral("Numero do Documento Fiscal")));
+        Anexar(n, AddNode(T::tcStr, "#009", "forPag", 1, 1, 1, FormaPagamentoToStr(ide.forPag),
+                          QStringLiteral("Indicador da forma de pagamento")));
+    AnexarCampos(*this, n,
+                 {{T::tcInt, "#010", "mod", 2, 2, 1, ide.modelo},
+                  {T::tcInt, "#011", "serie", 1, 3, 1, ide.serie, descricoes::kSerie},
+                  {T::tcInt, "#012", "nCT", 1, 9, 1, ide.nCT, "Numero do Documento Fiscal"}});
     if (v2)
-        add(AddNode(T::tcDatHor, "#013", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
-                    descricoes::kEmissao));
+        Anexar(n, AddNode(T::tcDatHor, "#013", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
+                          descricoes::kEmissao));
     else
-        add(AddNode(T::tcStr, "#013", "dhEmi", 25, 25, 1, DataHoraComOffset(ide.dhEmi, ide.cUF),
-                    descricoes::kEmissao));
-    add(AddNode(T::tcStr, "#014", "tpImp", 1, 1, 1, dfe::TipoImpressaoToStr(ide.tpImp),
-                QStringLiteral("Formato de Impressão do Documento Auxiliar")));
-    add(AddNode(T::tcStr, "#015", "tpEmis", 1, 1, 1, dfe::TipoEmissaoToStr(ide.tpEmis),
-                QStringLiteral("Tipo de Emissão")));
-    add(AddNode(T::tcInt, "#016", "cDV", 1, 1, 1, ide.cDV, QStringLiteral("Digito Verificador")));
-    add(AddNode(T::tcStr, "#017", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ide.tpAmb),
-                QStringLiteral("Identificação do Ambiente")));
-    add(AddNode(T::tcStr, "#018", "tpCTe", 1, 1, 1, TipoCTeToStr(ide.tpCTe),
-                QStringLiteral("Tipo do Conhecimento")));
+        Anexar(n, AddNode(T::tcStr, "#013", "dhEmi", 25, 25, 1,
+                          DataHoraComOffset(ide.dhEmi, ide.cUF), descricoes::kEmissao));
+    AnexarCampos(
+        *this, n,
+        {{T::tcStr, "#014", "tpImp", 1, 1, 1, dfe::TipoImpressaoToStr(ide.tpImp),
+          "Formato de Impressão do Documento Auxiliar"},
+         {T::tcStr, "#015", "tpEmis", 1, 1, 1, dfe::TipoEmissaoToStr(ide.tpEmis),
+          "Tipo de Emissão"},
+         {T::tcInt, "#016", "cDV", 1, 1, 1, ide.cDV, "Digito Verificador"},
+         {T::tcStr, "#017", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ide.tpAmb),
+          "Identificação do Ambiente"},
+         {T::tcStr, "#018", "tpCTe", 1, 1, 1, TipoCTeToStr(ide.tpCTe), "Tipo do Conhecimento"}});
     if (!gtve)
-        add(AddNode(T::tcStr, "#019", "procEmi", 1, 1, 1, dfe::ProcessoEmissaoToStr(ide.procEmi),
-                    QStringLiteral("Processo de emissão do DF-e")));
-    add(AddNode(T::tcStr, "#020", "verProc", 1, 20, 1, ide.verProc,
-                QStringLiteral("Versão do processo de emissão")));
+        Anexar(n,
+               AddNode(T::tcStr, "#019", "procEmi", 1, 1, 1, dfe::ProcessoEmissaoToStr(ide.procEmi),
+                       QStringLiteral("Processo de emissão do DF-e")));
+    Anexar(n, AddNode(T::tcStr, "#020", "verProc", 1, 20, 1, ide.verProc,
+                      QStringLiteral("Versão do processo de emissão")));
     if (!v2 && cte && ide.indGlobalizado == dfe::TIndicador::tiSim) {
         const QString d = QStringLiteral("Indicador de CT-e Globalizado");
-        add(AddNode(T::tcStr, "#020", "indGlobalizado", 1, 1, 1,
-                    dfe::IndicadorToStr(ide.indGlobalizado), d));
+        Anexar(n, AddNode(T::tcStr, "#020", "indGlobalizado", 1, 1, 1,
+                          dfe::IndicadorToStr(ide.indGlobalizado), d));
         AdicionarAlerta(QStringLiteral("#20"), QStringLiteral("indGlobalizado"),
                         QStringLiteral("A NT 2026.004 v1.02 eliminou o CTe Globalizado, altere o "
                                        "valor para tiNao"),
@@ -83,24 +84,24 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     }
     if (v2) {
         const QString d = QStringLiteral("Chave de acesso do CT-e referenciado");
-        add(AddNode(T::tcStr, "#021", "refCTE", 44, 44, 0, dfe::util::ExtrairChaveDoId(ide.refCTe),
-                    d));
+        Anexar(n, AddNode(T::tcStr, "#021", "refCTE", 44, 44, 0,
+                          dfe::util::ExtrairChaveDoId(ide.refCTe), d));
         if (!ide.refCTe.isEmpty() && !dfe::util::ValidarChaveAcesso(ide.refCTe))
             Invalido("#021", "refCTE", d);
     }
-    add(AddNode(T::tcInt, "#022", "cMunEnv", 7, 7, 1, ide.cMunEnv, descMun));
+    Anexar(n, AddNode(T::tcInt, "#022", "cMunEnv", 7, 7, 1, ide.cMunEnv, descMun));
     if (!dfe::util::ValidarCodigoMunicipio(ide.cMunEnv))
         Invalido("#022", "cMunEnv", descMun);
-    add(AddNode(T::tcStr, "#023", "xMunEnv", 2, 60, 1, ide.xMunEnv, descNomeMun));
+    Anexar(n, AddNode(T::tcStr, "#023", "xMunEnv", 2, 60, 1, ide.xMunEnv, descNomeMun));
     AnexarUFConferida(*this, n, "#024", "#024", "UFEnv", ide.UFEnv, descUF);
-    add(AddNode(T::tcStr, "#025", "modal", 2, 2, 1, dfe::ModalToStr(ide.modal),
-                QStringLiteral("Tipo de Modal")));
-    add(AddNode(T::tcStr, "#026", "tpServ", 1, 1, 1, TipoServicoToStr(ide.tpServ),
-                QStringLiteral("Tipo do Serviço")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcStr, "#025", "modal", 2, 2, 1, dfe::ModalToStr(ide.modal), "Tipo de Modal"},
+         {T::tcStr, "#026", "tpServ", 1, 1, 1, TipoServicoToStr(ide.tpServ), "Tipo do Serviço"}});
     const QString descIndIE = QStringLiteral("Indicador de I.E. do tomador");
     if (!v2 && os)
-        add(AddNode(T::tcStr, "#027", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(ide.indIEToma),
-                    descIndIE));
+        Anexar(n, AddNode(T::tcStr, "#027", "indIEToma", 1, 1, 1,
+                          dfe::indIEDestToStr(ide.indIEToma), descIndIE));
     if (simp) {
         AnexarUFConferida(*this, n, "#028", "#028", "UFIni", ide.UFIni, descUF);
         AnexarUFConferida(*this, n, "#029", "#029", "UFFim", ide.UFFim, descUF);
@@ -108,63 +109,67 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     if (cte || os) {
         // The route is required of a CT-e and optional for a CT-e OS.
         const int r = cte ? 1 : 0;
-        add(AddNode(T::tcInt, "#028", "cMunIni", 7, 7, r, ide.cMunIni, descMun));
+        Anexar(n, AddNode(T::tcInt, "#028", "cMunIni", 7, 7, r, ide.cMunIni, descMun));
         if (r == 1 && !dfe::util::ValidarCodigoMunicipio(ide.cMunIni))
             Invalido("#028", "cMunIni", descMun);
-        add(AddNode(T::tcStr, "#029", "xMunIni", 2, 60, r, ide.xMunIni, descNomeMun));
-        add(AddNode(T::tcStr, "#030", "UFIni", 2, 2, r, ide.UFIni, descUF));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#029", "xMunIni", 2, 60, r, ide.xMunIni, descNomeMun},
+                      {T::tcStr, "#030", "UFIni", 2, 2, r, ide.UFIni, descUF}});
         if (r == 1 && !dfe::util::ValidarUF(ide.UFIni))
             Invalido("#030", "UFIni", descUF);
-        add(AddNode(T::tcInt, "#031", "cMunFim", 7, 7, r, ide.cMunFim, descMun));
+        Anexar(n, AddNode(T::tcInt, "#031", "cMunFim", 7, 7, r, ide.cMunFim, descMun));
         if (r == 1 && !dfe::util::ValidarCodigoMunicipio(ide.cMunFim))
             Invalido("#031", "cMunFim", descMun);
-        add(AddNode(T::tcStr, "#032", "xMunFim", 2, 60, r, ide.xMunFim, descNomeMun));
-        add(AddNode(T::tcStr, "#033", "UFFim", 2, 2, r, ide.UFFim, descUF));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#032", "xMunFim", 2, 60, r, ide.xMunFim, descNomeMun},
+                      {T::tcStr, "#033", "UFFim", 2, 2, r, ide.UFFim, descUF}});
         if (r == 1 && !dfe::util::ValidarUF(ide.UFFim))
             Invalido("#033", "UFFim", descUF);
     }
     if (cte || simp) {
-        add(AddNode(T::tcStr, "#034", "retira", 1, 1, 1, RetiraToStr(ide.retira),
-                    QStringLiteral("Recebedor retira na Filial?")));
-        add(AddNode(T::tcStr, "#035", "xDetRetira", 1, 160, 0, ide.xDetRetira,
-                    QStringLiteral("Detalhes da Retirada")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#034", "retira", 1, 1, 1, RetiraToStr(ide.retira),
+              "Recebedor retira na Filial?"},
+             {T::tcStr, "#035", "xDetRetira", 1, 160, 0, ide.xDetRetira, "Detalhes da Retirada"}});
     }
     if (!v2 && (cte || gtve))
-        add(AddNode(T::tcStr, "#036", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(ide.indIEToma),
-                    descIndIE));
+        Anexar(n, AddNode(T::tcStr, "#036", "indIEToma", 1, 1, 1,
+                          dfe::indIEDestToStr(ide.indIEToma), descIndIE));
     if (gtve) {
-        add(AddNode(T::tcStr, "#037", "dhSaidaOrig", 25, 25, 1,
-                    DataHoraComOffset(ide.dhSaidaOrig, ide.cUF), descricoes::kEmissao));
-        add(AddNode(T::tcStr, "#038", "dhChegadaDest", 25, 25, 1,
-                    DataHoraComOffset(ide.dhChegadaDest, ide.cUF), descricoes::kEmissao));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#037", "dhSaidaOrig", 25, 25, 1,
+                       DataHoraComOffset(ide.dhSaidaOrig, ide.cUF), descricoes::kEmissao},
+                      {T::tcStr, "#038", "dhChegadaDest", 25, 25, 1,
+                       DataHoraComOffset(ide.dhChegadaDest, ide.cUF), descricoes::kEmissao}});
     }
     if (cte || gtve) {
-        add(Gerar_toma3());
-        add(Gerar_toma4());
+        Anexar(n, Gerar_toma3());
+        Anexar(n, Gerar_toma4());
     }
     if (os) {
         for (TNo& percurso : Gerar_infPercurso())
-            add(std::move(percurso));
+            Anexar(n, std::move(percurso));
     }
     if (Contingencia(ide.tpEmis)) {
         const QString d = QStringLiteral("Data e Hora da entrada em contingência");
         if (v2)
-            add(AddNode(T::tcDatHor, "#057", "dhCont", 19, 19, 1, Data(ide.dhCont), d));
+            Anexar(n, AddNode(T::tcDatHor, "#057", "dhCont", 19, 19, 1, Data(ide.dhCont), d));
         else
-            add(AddNode(T::tcStr, "#057", "dhCont", 25, 25, 1,
-                        DataHoraComOffset(ide.dhCont, ide.cUF), d));
-        add(AddNode(T::tcStr, "#058", "xJust", 15, 256, 1, ide.xJust,
-                    QStringLiteral("Justificativa da entrada em contingência")));
+            Anexar(n, AddNode(T::tcStr, "#057", "dhCont", 25, 25, 1,
+                              DataHoraComOffset(ide.dhCont, ide.cUF), d));
+        Anexar(n, AddNode(T::tcStr, "#058", "xJust", 15, 256, 1, ide.xJust,
+                          QStringLiteral("Justificativa da entrada em contingência")));
     }
     // The GTV-e layout has none of the tax-reform groups; the CT-e OS layout holds its advance
     // payment after the technical responsible (Gerar_PagAntecipadoOS).
     if (!gtve)
-        add(Gerar_gCompraGovReduzido(ide.gCompraGov()));
+        Anexar(n, Gerar_gCompraGovReduzido(ide.gCompraGov()));
     if (cte || simp) {
-        add(Gerar_tpPagAnt());
-        add(simp ? Gerar_gPagAntecipadoIde(ide.gPagAntecipado()) : Gerar_gPagAntecipadoCTe());
+        Anexar(n, Gerar_tpPagAnt());
+        Anexar(n, simp ? Gerar_gPagAntecipadoIde(ide.gPagAntecipado()) : Gerar_gPagAntecipadoCTe());
     }
-    add(Gerar_gMultaJuros());
+    Anexar(n, Gerar_gMultaJuros());
     return no;
 }
 
@@ -224,14 +229,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma4() {
     TNo no = ElementoSemPrefixo(ModeloDF == TModeloCTe::moGTVe ? QStringLiteral("tomaTerceiro")
                                                                : QStringLiteral("toma4"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    add(AddNode(T::tcStr, "#038", "toma", 1, 1, 1, TomadorToStr(t.toma),
-                QStringLiteral("Tomador do Serviço")));
+    Anexar(n, AddNode(T::tcStr, "#038", "toma", 1, 1, 1, TomadorToStr(t.toma),
+                      QStringLiteral("Tomador do Serviço")));
     TEndereco& e = t.enderToma();
     if (e.cPais == 0)
         e.cPais = 1058;
     Gerar_Parte(n, {"#039", "#040", "#042", t.CNPJCPF, t.IE, e.UF, e.cPais, t.xNome});
-    add(AddNode(T::tcStr, "#043", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
+    Anexar(n,
+           AddNode(T::tcStr, "#043", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
     Gerar_Contato(n, {"#044", "#056"}, t.fone, nullptr, QStringLiteral("enderToma"), e, t.email);
     return no;
 }
@@ -294,34 +299,34 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_compl() {
     if (vazio)
         return nullptr;
 
-    TNo no = ElementoSemPrefixo(QStringLiteral("compl"));
+    TNo no = GrupoDeCampos(*this, "compl",
+                           {{T::tcStr, "#060", "xCaracAd", 1, 15, 0, c.xCaracAd,
+                             "Caracteristica adicional do transporte"},
+                            {T::tcStr, "#061", "xCaracSer", 1, 30, 0, c.xCaracSer,
+                             "Caracteristica adicional do serviço"}});
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    add(AddNode(T::tcStr, "#060", "xCaracAd", 1, 15, 0, c.xCaracAd,
-                QStringLiteral("Caracteristica adicional do transporte")));
-    add(AddNode(T::tcStr, "#061", "xCaracSer", 1, 30, 0, c.xCaracSer,
-                QStringLiteral("Caracteristica adicional do serviço")));
     if (!simp)
-        add(AddNode(T::tcStr, "#062", "xEmi", 1, 20, 0, c.xEmi,
-                    QStringLiteral("Funcionário emissor do CTe")));
+        Anexar(n, AddNode(T::tcStr, "#062", "xEmi", 1, 20, 0, c.xEmi,
+                          QStringLiteral("Funcionário emissor do CTe")));
     if (FluxoEscrito() && !fluxoVazio)
-        add(Gerar_fluxo());
+        Anexar(n, Gerar_fluxo());
     if (cte) {
         if (EntregaEscrita())
-            add(Gerar_Entrega());
-        add(AddNode(T::tcStr, "#063", "origCalc", 2, 40, 0, c.origCalc,
-                    QStringLiteral("Município origem para efeito de cálculo do frete")));
-        add(AddNode(T::tcStr, "#064", "destCalc", 2, 40, 0, c.destCalc,
-                    QStringLiteral("Município destino para efeito de cálculo do frete")));
+            Anexar(n, Gerar_Entrega());
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#063", "origCalc", 2, 40, 0, c.origCalc,
+                       "Município origem para efeito de cálculo do frete"},
+                      {T::tcStr, "#064", "destCalc", 2, 40, 0, c.destCalc,
+                       "Município destino para efeito de cálculo do frete"}});
     }
-    add(AddNode(T::tcStr, cte ? "#065" : "#063", "xObs", 1, 2000, 0, c.xObs,
-                QStringLiteral("Observações Gerais")));
+    Anexar(n, AddNode(T::tcStr, cte ? "#065" : "#063", "xObs", 1, 2000, 0, c.xObs,
+                      QStringLiteral("Observações Gerais")));
     for (TNo& obs : Gerar_ObsCont(c.ObsCont(), "ObsCont",
                                   QStringLiteral("Observações de interesse do Contribuite")))
-        add(std::move(obs));
+        Anexar(n, std::move(obs));
     for (TNo& obs : Gerar_ObsCont(c.ObsFisco(), "ObsFisco",
                                   QStringLiteral("Observações de interesse do Fisco")))
-        add(std::move(obs));
+        Anexar(n, std::move(obs));
     return no;
 }
 

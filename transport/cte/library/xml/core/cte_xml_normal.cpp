@@ -20,53 +20,50 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCTeNorm() {
     const TTipoServico servico = cte_.ide().tpServ;
     TNo no = ElementoSemPrefixo(QStringLiteral("infCTeNorm"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
     const auto lista = [&](std::vector<TNo> filhos) {
         for (TNo& f : filhos)
             Anexar(n, std::move(f));
     };
 
     if (!Versao2() && os) {
-        add(Gerar_infServico());
+        Anexar(n, Gerar_infServico());
         lista(Gerar_infDocRef());
         lista(Gerar_seg());
     } else {
-        add(Gerar_infCarga(norm.infCarga()));
+        Anexar(n, Gerar_infCarga(norm.infCarga()));
         if (servico != TTipoServico::tsIntermediario && servico != TTipoServico::tsMultimodal)
-            add(Gerar_infDoc());
+            Anexar(n, Gerar_infDoc());
         if (norm.docAnt().emiDocAnt().Count() > 0)
-            add(Gerar_docAnt());
+            Anexar(n, Gerar_docAnt());
         if (Versao2())
             lista(Gerar_seg());
     }
     if (ModeloDF == TModeloCTe::moCTe || (os && cte_.ide().modal == dfe::TModal::mdRodoviario &&
                                           servico != TTipoServico::tsTranspValores))
-        add(Gerar_infModal());
+        Anexar(n, Gerar_infModal());
     if (ModeloDF == TModeloCTe::moCTe) {
         if (Versao2())
             lista(Gerar_peri(norm.peri(), "#369", "#370"));
         lista(Gerar_veicNovos());
-        add(Gerar_cobr(norm.cobr()));
-        add(Gerar_infCteSub(norm.infCteSub()));
+        Anexar(n, Gerar_cobr(norm.cobr()));
+        Anexar(n, Gerar_infCteSub(norm.infCteSub()));
         if (!Versao2() && !norm.infGlobalizado().xObs.trimmed().isEmpty()) {
-            TNo g = ElementoSemPrefixo(QStringLiteral("infGlobalizado"));
-            Anexar(g.get(),
-                   AddNode(T::tcStr, "#387", "xObs", 15, 256, 1, norm.infGlobalizado().xObs,
-                           QStringLiteral("Observações Gerais")));
-            add(std::move(g));
+            Anexar(n, GrupoDeCampos(*this, "infGlobalizado",
+                                    {{T::tcStr, "#387", "xObs", 15, 256, 1,
+                                      norm.infGlobalizado().xObs, "Observações Gerais"}}));
         }
         if (!Versao2())
-            add(Gerar_infServVinc());
+            Anexar(n, Gerar_infServVinc());
     }
     if (os) {
-        add(Gerar_infCteSub(norm.infCteSub()));
+        Anexar(n, Gerar_infCteSub(norm.infCteSub()));
         if (servico == TTipoServico::tsTranspValores) {
-            add(AddNode(T::tcStr, "#133", "refCTeCanc", 44, 44, 0,
-                        dfe::util::ExtrairChaveDoId(norm.refCTeCanc),
-                        QStringLiteral("Chave do DFe")));
+            Anexar(n, AddNode(T::tcStr, "#133", "refCTeCanc", 44, 44, 0,
+                              dfe::util::ExtrairChaveDoId(norm.refCTeCanc),
+                              QStringLiteral("Chave do DFe")));
             ConferirChave(norm.refCTeCanc, "#", "refCTeCanc", descricoes::kChaveNFe);
         }
-        add(Gerar_cobr(norm.cobr()));
+        Anexar(n, Gerar_cobr(norm.cobr()));
         lista(Gerar_infGTVe());
     }
     return no;
@@ -387,7 +384,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_veicNovos() {
     return GruposDaLista(
         *this, lista, {990, "#377", "veicNovos", "Veículos Novos"},
         [&](const TVeicNovosCollectionItem& v) -> TNo {
-            TNo no = GrupoDeCampos(
+            return GrupoDeCampos(
                 *this, "veicNovos",
                 {{T::tcStr, "#378", "chassi", 17, 17, 1, v.chassi, "Número do chassi"},
                  {T::tcStr, "#379", "cCor", 1, 4, 1, v.cCor, "Cor do Veículo"},
@@ -395,7 +392,6 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_veicNovos() {
                  {T::tcStr, "#381", "cMod", 1, 6, 1, v.cMod, "Modelo do Veículo"},
                  {T::tcDe2, "#382", "vUnit", 1, 15, 1, v.vUnit, "Valor Unitário do Veículo"},
                  {T::tcDe2, "#383", "vFrete", 1, 15, 1, v.vFrete, "Frete Unitário"}});
-            return no;
         });
 }
 

@@ -44,35 +44,32 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_rodo() {
     const Trodo& r = mdfe_.rodo();
     TNo no = Elemento(QStringLiteral("rodo"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
     if (Ve300()) {
         const TinfANTT& a = r.infANTT();
         if (!a.RNTRC.isEmpty() || a.infCIOT().Count() > 0 || a.valePed().disp().Count() > 0 ||
             a.infContratante().Count() > 0 || a.infPag().Count() > 0)
-            add(Gerar_infANTT());
+            Anexar(n, Gerar_infANTT());
     } else {
-        add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(r.RNTRC), descricoes::kRNTRC));
-        add(AddNode(T::tcStr, "#03", "CIOT", 12, 12, 0, r.CIOT, descricoes::kCIOT));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(r.RNTRC), descricoes::kRNTRC},
+                      {T::tcStr, "#03", "CIOT", 12, 12, 0, r.CIOT, descricoes::kCIOT}});
     }
-    add(Gerar_veicTracao());
+    Anexar(n, Gerar_veicTracao());
     const TveicReboqueCollection& reboques = r.veicReboque();
-    for (int i = 0; i < reboques.Count(); ++i)
-        add(Gerar_veicReboque(reboques.Items(i)));
-    AlertaOcorrencias("#15", "veicReboque", reboques.Count(), 3);
+    AnexarLista(*this, n, reboques, {3, "#15", "veicReboque"},
+                [&](const auto& item) -> TNo { return Gerar_veicReboque(item); });
     if (!Ve300() && TemValePedagio(r))
-        add(Gerar_valePed(r.valePed(), false));
-    add(AddNode(T::tcStr, "#45", "codAgPorto", 1, 16, 0, r.codAgPorto,
-                QStringLiteral("Código de Agendamento no Porto")));
+        Anexar(n, Gerar_valePed(r.valePed(), false));
+    Anexar(n, AddNode(T::tcStr, "#45", "codAgPorto", 1, 16, 0, r.codAgPorto,
+                      QStringLiteral("Código de Agendamento no Porto")));
     if (Ve300()) {
         const TlacresCollection& lacres = r.lacRodo();
-        for (int i = 0; i < lacres.Count(); ++i) {
-            TNo g = Elemento(QStringLiteral("lacRodo"));
-            Anexar(g.get(), AddNode(T::tcStr, "#58", "nLacre", 1, 20, 1, lacres.Items(i).nLacre,
-                                    QStringLiteral("Número dos Lacres")));
-            add(std::move(g));
-        }
-        AlertaOcorrencias("#57", "lacRodo", lacres.Count(), 990);
+        AnexarLista(*this, n, lacres, {990, "#57", "lacRodo"}, [&](const auto& item) -> TNo {
+            return GrupoDeCampos(
+                *this, "lacRodo",
+                {{T::tcStr, "#58", "nLacre", 1, 20, 1, item.nLacre, "Número dos Lacres"}});
+        });
     }
     return no;
 }
@@ -82,20 +79,16 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infANTT() {
     const TinfANTT& a = r.infANTT();
     TNo no = Elemento(QStringLiteral("infANTT"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
-    add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(a.RNTRC), descricoes::kRNTRC));
-    for (int i = 0; i < a.infCIOT().Count(); ++i)
-        add(Gerar_infCIOT(a.infCIOT().Items(i)));
-    AlertaOcorrencias("#04", "infCIOT", a.infCIOT().Count(), 990);
+    Anexar(n, AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(a.RNTRC), descricoes::kRNTRC));
+    AnexarLista(*this, n, a.infCIOT(), {990, "#04", "infCIOT"},
+                [&](const auto& item) -> TNo { return Gerar_infCIOT(item); });
     if (TemValePedagio(r))
-        add(Gerar_valePed(a.valePed(), true));
-    for (int i = 0; i < a.infContratante().Count(); ++i)
-        add(Gerar_infContratante(a.infContratante().Items(i)));
-    AlertaOcorrencias("#15", "infContratante", a.infContratante().Count(), 990);
-    for (int i = 0; i < a.infPag().Count(); ++i)
-        add(Gerar_infPag(a.infPag().Items(i)));
-    AlertaOcorrencias("#15", "infPag", a.infPag().Count(), 990);
+        Anexar(n, Gerar_valePed(a.valePed(), true));
+    AnexarLista(*this, n, a.infContratante(), {990, "#15", "infContratante"},
+                [&](const auto& item) -> TNo { return Gerar_infContratante(item); });
+    AnexarLista(*this, n, a.infPag(), {990, "#15", "infPag"},
+                [&](const auto& item) -> TNo { return Gerar_infPag(item); });
     return no;
 }
 
@@ -167,52 +160,49 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infContratante(const TinfContratanteCo
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infPag(const TinfPagCollectionItem& p) {
     TNo no = Elemento(QStringLiteral("infPag"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
-    add(AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome, descricoes::kNome));
+    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome, descricoes::kNome));
     if (!p.idEstrangeiro.isEmpty())
-        add(AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, p.idEstrangeiro, kEstrangeiro));
+        Anexar(n,
+               AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, p.idEstrangeiro, kEstrangeiro));
     else
-        add(AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), p.CNPJCPF, true, true));
-    for (int i = 0; i < p.Comp().Count(); ++i) {
-        const TCompCollectionItem& c = p.Comp().Items(i);
-        TNo g = GrupoDeCampos(*this, "Comp",
-                              {{T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),
-                                "Tipo de Componente de Pagamento do Frete"},
-                               {T::tcDe2, "#25", "vComp", 1, 15, 1, Dec(c.vComp),
-                                "Valor do Componente de Pagamento do Frete"},
-                               {T::tcStr, "#25", "xComp", 2, 60, 0, c.xComp,
-                                "Descrição do Componente de Pagamento do Frete (Outros)"}});
-        add(std::move(g));
-    }
-    AlertaOcorrencias("#15", "Comp", p.Comp().Count(), 990);
-    add(AddNode(T::tcDe2, "#25", "vContrato", 1, 15, 1, Dec(p.vContrato),
-                QStringLiteral("Valor do Contrato")));
-    add(AddNode(T::tcStr, "#25", "indAltoDesemp", 1, 1, 0, IndAltoDesempToStr(p.indAltoDesemp)));
-    add(AddNode(T::tcStr, "#25", "indPag", 1, 1, 1, IndPagToStr(p.indPag),
-                QStringLiteral("Indicador da forma de pagamento")));
-    add(AddNode(T::tcDe2, "#25", "vAdiant", 1, 15, 0, Dec(p.vAdiant),
-                QStringLiteral("Valor do Adiantamento")));
+        Anexar(n, AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), p.CNPJCPF, true,
+                                 true));
+    AnexarLista(*this, n, p.Comp(), {990, "#15", "Comp"}, [&](const TCompCollectionItem& c) -> TNo {
+        return GrupoDeCampos(*this, "Comp",
+                             {{T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),
+                               "Tipo de Componente de Pagamento do Frete"},
+                              {T::tcDe2, "#25", "vComp", 1, 15, 1, Dec(c.vComp),
+                               "Valor do Componente de Pagamento do Frete"},
+                              {T::tcStr, "#25", "xComp", 2, 60, 0, c.xComp,
+                               "Descrição do Componente de Pagamento do Frete (Outros)"}});
+    });
+    AnexarCampos(*this, n,
+                 {{T::tcDe2, "#25", "vContrato", 1, 15, 1, Dec(p.vContrato), "Valor do Contrato"},
+                  {T::tcStr, "#25", "indAltoDesemp", 1, 1, 0, IndAltoDesempToStr(p.indAltoDesemp)},
+                  {T::tcStr, "#25", "indPag", 1, 1, 1, IndPagToStr(p.indPag),
+                   "Indicador da forma de pagamento"},
+                  {T::tcDe2, "#25", "vAdiant", 1, 15, 0, Dec(p.vAdiant), "Valor do Adiantamento"}});
     if (p.indAntecipaAdiant == TIndicador::tiSim)
-        add(AddNode(T::tcStr, "#25", "indAntecipaAdiant", 1, 1, 1, QStringLiteral("1")));
+        Anexar(n, AddNode(T::tcStr, "#25", "indAntecipaAdiant", 1, 1, 1, QStringLiteral("1")));
     if (p.indPag == TIndPag::ipPrazo) {
-        for (int i = 0; i < p.infPrazo().Count(); ++i) {
-            const TInfPrazoCollectionItem& parcela = p.infPrazo().Items(i);
-            TNo g = GrupoDeCampos(
-                *this, "infPrazo",
-                {{T::tcStr, "#25", "nParcela", 3, 3, 1,
-                  QString::number(parcela.nParcela).rightJustified(3, u'0'), "Numero da Parcela"},
-                 {T::tcDat, "#25", "dVenc", 10, 10, 1,
-                  platform::base::TDateTimeToDateTime(parcela.dVenc), "Data de vencimento"},
-                 {T::tcDe2, "#25", "vParcela", 1, 15, 1, Dec(parcela.vParcela),
-                  "Valor da Parcela"}});
-            add(std::move(g));
-        }
-        AlertaOcorrencias("#15", "infPrazo", p.infPrazo().Count(), 990);
+        AnexarLista(
+            *this, n, p.infPrazo(), {990, "#15", "infPrazo"},
+            [&](const TInfPrazoCollectionItem& parcela) -> TNo {
+                return GrupoDeCampos(
+                    *this, "infPrazo",
+                    {{T::tcStr, "#25", "nParcela", 3, 3, 1,
+                      QString::number(parcela.nParcela).rightJustified(3, u'0'),
+                      "Numero da Parcela"},
+                     {T::tcDat, "#25", "dVenc", 10, 10, 1,
+                      platform::base::TDateTimeToDateTime(parcela.dVenc), "Data de vencimento"},
+                     {T::tcDe2, "#25", "vParcela", 1, 15, 1, Dec(parcela.vParcela),
+                      "Valor da Parcela"}});
+            });
     }
-    add(AddNode(T::tcStr, "#25", "tpAntecip", 1, 1, 0, tpAntecipToStr(p.tpAntecip),
-                QStringLiteral("Tipo de Permissão de Antecipação das parcelas")));
-    add(Gerar_infBanc(p.infBanc()));
+    Anexar(n, AddNode(T::tcStr, "#25", "tpAntecip", 1, 1, 0, tpAntecipToStr(p.tpAntecip),
+                      QStringLiteral("Tipo de Permissão de Antecipação das parcelas")));
+    Anexar(n, Gerar_infBanc(p.infBanc()));
     return no;
 }
 
@@ -235,16 +225,14 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infBanc(const TinfBanc& b) {
 // The vehicle's lines up to its owner, alike in the tractor and the trailers; the tractor's
 // capacity in KG is optional, a trailer's mandatory.
 void TMDFeXmlWriter::Gerar_Veiculo(TFxXmlNode* n, const TveiculoMDFe& v, int ocorrenciaCapKG) {
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    add(AddNode(T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt,
-                QStringLiteral("Código interno do veículo")));
-    add(AddNode(T::tcStr, "#06", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
-    add(AddNode(T::tcStr, "#06a", "RENAVAM", 9, 11, 0, v.RENAVAM, QStringLiteral("RENAVAM")));
-    add(AddNode(T::tcInt, "#07", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
-    add(AddNode(T::tcInt, "#08", "capKG", 1, 6, ocorrenciaCapKG, v.capKG,
-                QStringLiteral("Capacidade em KG")));
-    add(AddNode(T::tcInt, "#09", "capM3", 1, 6, 0, v.capM3, QStringLiteral("Capacidade em m3")));
-    add(Gerar_prop(v.prop()));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt, "Código interno do veículo"},
+                  {T::tcStr, "#06", "placa", 1, 7, 1, v.placa, "Placa do Veículo"},
+                  {T::tcStr, "#06a", "RENAVAM", 9, 11, 0, v.RENAVAM, "RENAVAM"},
+                  {T::tcInt, "#07", "tara", 1, 6, 1, v.tara, "Tara em KG"},
+                  {T::tcInt, "#08", "capKG", 1, 6, ocorrenciaCapKG, v.capKG, "Capacidade em KG"},
+                  {T::tcInt, "#09", "capM3", 1, 6, 0, v.capM3, "Capacidade em m3"}});
+    Anexar(n, Gerar_prop(v.prop()));
 }
 
 // The body kind and the licensing UF that close both vehicle groups.
@@ -261,19 +249,17 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
     const TveicTracao& v = mdfe_.rodo().veicTracao();
     TNo no = Elemento(QStringLiteral("veicTracao"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
     Gerar_Veiculo(n, v, 0);
-    for (int i = 0; i < v.condutor().Count(); ++i) {
-        const TcondutorCollectionItem& c = v.condutor().Items(i);
-        TNo g = GrupoDeCampos(*this, "condutor",
-                              {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, descricoes::kNome},
-                               {T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, "CPF"}});
-        add(std::move(g));
-    }
-    AlertaOcorrencias("#18", "condutor", v.condutor().Count(), 10);
-    add(AddNode(T::tcStr, "#21", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
-                QStringLiteral("Tipo de Rodado")));
+    AnexarLista(*this, n, v.condutor(), {10, "#18", "condutor"},
+                [&](const TcondutorCollectionItem& c) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "condutor",
+                        {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, descricoes::kNome},
+                         {T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, "CPF"}});
+                });
+    Anexar(n, AddNode(T::tcStr, "#21", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
+                      QStringLiteral("Tipo de Rodado")));
     Gerar_Carroceria(n, v);
     return no;
 }
@@ -290,27 +276,27 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prop(const Tprop& p) {
         return nullptr;
     TNo no = Elemento(QStringLiteral("prop"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
     const QString rotuloIE = descricoes::kIE;
 
-    add(AddNodeCNPJCPF(QStringLiteral("#11"), QStringLiteral("#12"), p.CNPJCPF, true, true));
-    add(AddNode(T::tcStr, "#13", "RNTRC", 8, 8, 1, DigitosMDFe(p.RNTRC), descricoes::kRNTRC));
-    add(AddNode(T::tcStr, "#14", "xNome", 2, 60, 1, p.xNome, descricoes::kNome));
+    Anexar(n, AddNodeCNPJCPF(QStringLiteral("#11"), QStringLiteral("#12"), p.CNPJCPF, true, true));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#13", "RNTRC", 8, 8, 1, DigitosMDFe(p.RNTRC), descricoes::kRNTRC},
+                  {T::tcStr, "#14", "xNome", 2, 60, 1, p.xNome, descricoes::kNome}});
     if (p.IE.isEmpty()) {
-        add(AddNode(T::tcStr, "#15", "IE", 0, 14, 1, QString()));
+        Anexar(n, AddNode(T::tcStr, "#15", "IE", 0, 14, 1, QString()));
     } else {
         if (p.IE == QLatin1String("ISENTO"))
-            add(AddNode(T::tcStr, "#15", "IE", 0, 14, 1, p.IE, rotuloIE));
+            Anexar(n, AddNode(T::tcStr, "#15", "IE", 0, 14, 1, p.IE, rotuloIE));
         else
-            add(AddNode(T::tcStr, "#15", "IE", 2, 14, 1, DigitosMDFe(p.IE), rotuloIE));
+            Anexar(n, AddNode(T::tcStr, "#15", "IE", 2, 14, 1, DigitosMDFe(p.IE), rotuloIE));
         if (Opcoes().ValidarInscricoes && !dfe::util::ValidarIE(p.IE, p.UF))
             Invalido("#15", "IE", rotuloIE);
     }
-    add(AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, descricoes::kCodigoUF));
+    Anexar(n, AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, descricoes::kCodigoUF));
     if (!dfe::util::ValidarUF(p.UF))
         Invalido("#16", "UF", descricoes::kSiglaUF);
-    add(AddNode(T::tcStr, "#17", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
-                QStringLiteral("Tipo de Proprietário")));
+    Anexar(n, AddNode(T::tcStr, "#17", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
+                      QStringLiteral("Tipo de Proprietário")));
     return no;
 }
 
