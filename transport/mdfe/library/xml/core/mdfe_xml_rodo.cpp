@@ -136,16 +136,25 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed(const TvalePed& v, bool layout
     return no;
 }
 
-TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infContratante(const TinfContratanteCollectionItem& c) {
-    TNo no = Elemento(QStringLiteral("infContratante"));
+// A party of the road group (contractor or payee), the group `nome`: its name, then its foreign
+// id or else its CNPJ/CPF.
+template <class Parte>
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ParteRodo(const char* nome, const Parte& p) {
+    TNo no = Elemento(QString::fromLatin1(nome));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, c.xNome, descricoes::kNome));
-    if (!c.idEstrangeiro.isEmpty())
+    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome, descricoes::kNome));
+    if (!p.idEstrangeiro.isEmpty())
         Anexar(n,
-               AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, c.idEstrangeiro, kEstrangeiro));
+               AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, p.idEstrangeiro, kEstrangeiro));
     else
-        Anexar(n, AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), c.CNPJCPF, true,
+        Anexar(n, AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), p.CNPJCPF, true,
                                  true));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infContratante(const TinfContratanteCollectionItem& c) {
+    TNo no = Gerar_ParteRodo("infContratante", c);
+    TFxXmlNode* n = no.get();
     const TinfContrato& k = c.infContrato();
     if (!k.NroContrato.isEmpty() && k.vContratoGlobal != Currency()) {
         Anexar(n, GrupoDeCampos(*this, "infContrato",
@@ -158,16 +167,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infContratante(const TinfContratanteCo
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infPag(const TinfPagCollectionItem& p) {
-    TNo no = Elemento(QStringLiteral("infPag"));
+    TNo no = Gerar_ParteRodo("infPag", p);
     TFxXmlNode* n = no.get();
-
-    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome, descricoes::kNome));
-    if (!p.idEstrangeiro.isEmpty())
-        Anexar(n,
-               AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, p.idEstrangeiro, kEstrangeiro));
-    else
-        Anexar(n, AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), p.CNPJCPF, true,
-                                 true));
     AnexarLista(*this, n, p.Comp(), {990, "#15", "Comp"}, [&](const TCompCollectionItem& c) -> TNo {
         return GrupoDeCampos(*this, "Comp",
                              {{T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),

@@ -68,6 +68,8 @@ protected:
     TNo Gerar_infANTT();
     TNo Gerar_infCIOT(const TinfCIOTCollectionItem& c);
     TNo Gerar_valePed(const TvalePed& v, bool layout300);
+    template <class Parte>
+    TNo Gerar_ParteRodo(const char* nome, const Parte& p);
     TNo Gerar_infContratante(const TinfContratanteCollectionItem& c);
     TNo Gerar_infPag(const TinfPagCollectionItem& p);
     TNo Gerar_infBanc(const TinfBanc& b);
