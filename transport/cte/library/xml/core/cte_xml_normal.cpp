@@ -83,9 +83,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infServico() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocRef() {
-    const TinfDocRefCollection& lista = cte_.infCTeNorm().infDocRef();
     return GruposDaLista(
-        *this, lista, {990, "#136", "infDocRef", "Informações de quantidades da Carga"},
+        *this, cte_.infCTeNorm().infDocRef(),
+        {990, "#136", "infDocRef", "Informações de quantidades da Carga"},
         [&](const TinfDocRefCollectionItem& d) -> TNo {
             TNo no = ElementoSemPrefixo(QStringLiteral("infDocRef"));
             TFxXmlNode* n = no.get();
@@ -108,9 +108,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocRef() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_seg() {
-    const TSegCollection& lista = cte_.infCTeNorm().seg();
     return GruposDaLista(
-        *this, lista, {990, "#360", "seg", "Informações de seguro da carga"},
+        *this, cte_.infCTeNorm().seg(), {990, "#360", "seg", "Informações de seguro da carga"},
         [&](const TSegCollectionItem& s) -> TNo {
             TNo no = GrupoDeCampos(
                 *this, "seg",
@@ -380,9 +379,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_peri(const TPeriCollection&
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_veicNovos() {
-    const TVeicNovosCollection& lista = cte_.infCTeNorm().veicNovos();
     return GruposDaLista(
-        *this, lista, {990, "#377", "veicNovos", "Veículos Novos"},
+        *this, cte_.infCTeNorm().veicNovos(), {990, "#377", "veicNovos", "Veículos Novos"},
         [&](const TVeicNovosCollectionItem& v) -> TNo {
             return GrupoDeCampos(
                 *this, "veicNovos",
@@ -504,9 +502,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infServVinc() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infGTVe() {
-    const TinfGTVeCollection& lista = cte_.infCTeNorm().infGTVe();
     return GruposDaLista(
-        *this, lista, {999, "#", "infGTVe", "Informações do GTVe"},
+        *this, cte_.infCTeNorm().infGTVe(), {999, "#", "infGTVe", "Informações do GTVe"},
         [&](const TinfGTVeCollectionItem& g) -> TNo {
             TNo no = ElementoSemPrefixo(QStringLiteral("infGTVe"));
             TFxXmlNode* n = no.get();
