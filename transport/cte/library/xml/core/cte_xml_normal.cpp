@@ -184,6 +184,16 @@ void TCTeXmlWriter::Gerar_PIN(TFxXmlNode* n, const char* id, const QString& pin)
         Invalido(id, "PIN", d);
 }
 
+// What closes a note carried: its SUFRAMA registration, its expected delivery and its units.
+template <class Nota>
+void TCTeXmlWriter::Gerar_FimDocumento(TFxXmlNode* n, const char* idPIN, const char* idPrev,
+                                       const Nota& d) {
+    Gerar_PIN(n, idPIN, d.PIN);
+    Anexar(n, AddNode(T::tcDat, idPrev, "dPrev", 10, 10, 0, Data(d.dPrev),
+                      QStringLiteral("Data prevista de entrega")));
+    Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
+}
+
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollection& lista) {
     return GruposDaLista(
         *this, lista, {990, "#262", "infNF", "Informações da Nota Fiscal"},
@@ -207,11 +217,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollectio
                  {T::tcDe2, "#274", "vNF", 1, 15, 1, d.vNF, "Valor Total do DF-e"},
                  {T::tcInt, "#275", "nCFOP", 4, 4, 1, d.nCFOP, "CFOP"},
                  {T::tcDe3, "#276", "nPeso", 1, 15, 0, d.nPeso, "Peso"}});
-            TFxXmlNode* n = no.get();
-            Gerar_PIN(n, "#277", d.PIN);
-            Anexar(n, AddNode(T::tcDat, "#278", "dPrev", 10, 10, 0, Data(d.dPrev),
-                              QStringLiteral("Data prevista de entrega")));
-            Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
+            Gerar_FimDocumento(no.get(), "#277", "#278", d);
             return no;
         });
 }
@@ -226,10 +232,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNFe(const TInfNFeCollect
             Anexar(n, AddNode(T::tcStr, "#298", tagChave, 44, 44, 1,
                               dfe::util::ExtrairChaveDoId(d.chave), descricoes::kChaveNFe));
             ConferirChave(d.chave, "#298", tagChave, descricoes::kChaveNFe);
-            Gerar_PIN(n, "#299", d.PIN);
-            Anexar(n, AddNode(T::tcDat, "#300", "dPrev", 10, 10, 0, Data(d.dPrev),
-                              QStringLiteral("Data prevista de entrega")));
-            Gerar_Unidades(n, d.infUnidCarga(), d.infUnidTransp());
+            Gerar_FimDocumento(n, "#299", "#300", d);
             return no;
         });
 }

@@ -145,6 +145,8 @@ protected:
     std::vector<TNo> Gerar_infNFe(const TInfNFeCollection& lista);
     std::vector<TNo> Gerar_infOutros(const TInfOutrosCollection& lista);
     void Gerar_PIN(TFxXmlNode* n, const char* id, const QString& pin);
+    template <class Nota>
+    void Gerar_FimDocumento(TFxXmlNode* n, const char* idPIN, const char* idPrev, const Nota& d);
     void Gerar_Unidades(TFxXmlNode* n, const TinfUnidCargaCollection& cargas,
                         const TinfUnidTranspCollection& transportes);
     std::vector<TNo> Gerar_infUnidCarga(const TinfUnidCargaCollection& lista);
