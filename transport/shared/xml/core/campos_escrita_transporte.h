@@ -16,20 +16,6 @@
 
 namespace transport {
 
-// The descriptions of the fields both families write under the same words.
-namespace descricoes {
-inline constexpr const char* kRNTRC = "Registro Nacional de Transportadores Rodoviários de Carga";
-inline constexpr const char* kCIOT = "Código Identificador da Operação de Transporte";
-inline constexpr const char* kNome = "Razão social ou Nome";
-inline constexpr const char* kCodigoUF = "Código IBGE da UF";
-inline constexpr const char* kSiglaUF = "Sigla da UF";
-inline constexpr const char* kSerie = "Série do Documento Fiscal";
-inline constexpr const char* kEmissao = "Data de emissão";
-inline constexpr const char* kValorDocumento = "Valor do documento";
-inline constexpr const char* kChaveNFe = "Chave de acesso das NF-e referenciadas";
-inline constexpr const char* kIE = "Inscrição Estadual";
-}  // namespace descricoes
-
 // A field's value as the field writer takes it; money goes in as its own kind, so that the
 // decimal kinds format it.
 struct TValorCampo : QVariant {

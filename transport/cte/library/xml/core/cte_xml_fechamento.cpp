@@ -65,7 +65,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detGTV() {
                     return GrupoDeCampos(
                         *this, "infVeiculo",
                         {{T::tcStr, "#145", "placa", 1, 7, 1, v.placa, "Placa do Veículo"},
-                         {T::tcStr, "#146", "UF", 2, 2, 0, v.UF, descricoes::kSiglaUF},
+                         {T::tcStr, "#146", "UF", 2, 2, 0, v.UF, "Sigla da UF"},
                          {T::tcStr, "#147", "RNTRC", 8, 8, 0, v.RNTRC,
                           "Registro Nacional de Transportadores Rodoviários "
                           "de Carga"}});
@@ -114,8 +114,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocAnt(const TinfDocAntC
             TNo no = ElementoSemPrefixo(QStringLiteral("infDocAnt"));
             TFxXmlNode* n = no.get();
             Anexar(n, AddNode(T::tcStr, "#298", "chCTe", 44, 44, 1,
-                              dfe::util::ExtrairChaveDoId(item.chCTe), descricoes::kChaveNFe));
-            ConferirChave(item.chCTe, "#298", "chCTe", descricoes::kChaveNFe);
+                              dfe::util::ExtrairChaveDoId(item.chCTe), kDescChaveNFe));
+            ConferirChave(item.chCTe, "#298", "chCTe", kDescChaveNFe);
             Anexar(n, AddNode(T::tcStr, "#349", "tpPrest", 1, 1, 1, tpPrestToStr(item.tpPrest),
                               QStringLiteral("Tipo de Prestação")));
             const TinfNFeTranspParcialCollection& parciais = item.infNFeTranspParcial();
@@ -123,8 +123,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocAnt(const TinfDocAntC
                 TNo p = ElementoSemPrefixo(QStringLiteral("infNFeTranspParcial"));
                 const QString& chave = parciais.Items(j).chNFe;
                 Anexar(p.get(), AddNode(T::tcStr, "#298", "chNFe", 44, 44, 1,
-                                        dfe::util::ExtrairChaveDoId(chave), descricoes::kChaveNFe));
-                ConferirChave(chave, "#298", "chNFe", descricoes::kChaveNFe);
+                                        dfe::util::ExtrairChaveDoId(chave), kDescChaveNFe));
+                ConferirChave(chave, "#298", "chNFe", kDescChaveNFe);
                 Anexar(n, std::move(p));
             }
             ConferirOcorrencias(parciais.Count(), 999, "#351", "infNFeTranspParcial",
@@ -156,7 +156,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infCteComp() {
         Anexar(no.get(),
                AddNode(T::tcStr, "#411", Versao2() ? "chave" : "chCTe", 44, 44, 1,
                        dfe::util::ExtrairChaveDoId(chave), QStringLiteral("Chave do DFe")));
-        ConferirChave(chave, "#411", "chave", descricoes::kChaveNFe);
+        ConferirChave(chave, "#411", "chave", kDescChaveNFe);
         r.push_back(std::move(no));
         return r;
     }
@@ -167,7 +167,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infCteComp() {
         Anexar(no.get(),
                AddNode(T::tcStr, "#383", "chCTe", 44, 44, 1, dfe::util::ExtrairChaveDoId(chave),
                        QStringLiteral("Chave do DFe")));
-        ConferirChave(chave, "#383", "chCTe", descricoes::kChaveNFe);
+        ConferirChave(chave, "#383", "chCTe", kDescChaveNFe);
         r.push_back(std::move(no));
     }
     ConferirOcorrencias(lista.Count(), 10, "#382", "infCteComp");
@@ -182,9 +182,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCteAnu() {
     TNo no = ElementoSemPrefixo(QStringLiteral("infCteAnu"));
     Anexar(no.get(), AddNode(T::tcStr, "#413", "chCte", 44, 44, 1,
                              dfe::util::ExtrairChaveDoId(a.chCTe), QStringLiteral("Chave do DFe")));
-    ConferirChave(a.chCTe, "#413", "chCte", descricoes::kChaveNFe);
-    Anexar(no.get(), AddNode(T::tcDat, "#414", "dEmi", 10, 10, 1,
-                             platform::base::TDateTimeToDateTime(a.dEmi), descricoes::kEmissao));
+    ConferirChave(a.chCTe, "#413", "chCte", kDescChaveNFe);
+    Anexar(no.get(),
+           AddNode(T::tcDat, "#414", "dEmi", 10, 10, 1, platform::base::TDateTimeToDateTime(a.dEmi),
+                   QStringLiteral("Data de emissão")));
     return no;
 }
 

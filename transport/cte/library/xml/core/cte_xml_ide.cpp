@@ -32,13 +32,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     const bool simp = ModeloDF == TModeloCTe::moCTeSimp;
     TNo no = ElementoSemPrefixo(QStringLiteral("ide"));
     TFxXmlNode* n = no.get();
-    const QString descUF = descricoes::kSiglaUF;
+    const QString descUF = QStringLiteral("Sigla da UF");
     const QString descMun = QStringLiteral("Código do Município onde o CT-e está sendo emitido");
     const QString descNomeMun = QStringLiteral("Nome do município");
 
-    Anexar(n, AddNode(T::tcInt, "#005", "cUF", 2, 2, 1, ide.cUF, descricoes::kCodigoUF));
+    Anexar(n,
+           AddNode(T::tcInt, "#005", "cUF", 2, 2, 1, ide.cUF, QStringLiteral("Código IBGE da UF")));
     if (!dfe::util::ValidarCodigoUF(ide.cUF))
-        Invalido("#005", "cUF", descricoes::kCodigoUF);
+        Invalido("#005", "cUF", QStringLiteral("Código IBGE da UF"));
     AnexarCampos(
         *this, n,
         {{T::tcInt, "#006", "cCT", 8, 8, 1, ide.cCT, "Código do Documento Fiscal"},
@@ -49,14 +50,15 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
                           QStringLiteral("Indicador da forma de pagamento")));
     AnexarCampos(*this, n,
                  {{T::tcInt, "#010", "mod", 2, 2, 1, ide.modelo},
-                  {T::tcInt, "#011", "serie", 1, 3, 1, ide.serie, descricoes::kSerie},
+                  {T::tcInt, "#011", "serie", 1, 3, 1, ide.serie, "Série do Documento Fiscal"},
                   {T::tcInt, "#012", "nCT", 1, 9, 1, ide.nCT, "Numero do Documento Fiscal"}});
     if (v2)
         Anexar(n, AddNode(T::tcDatHor, "#013", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
-                          descricoes::kEmissao));
+                          QStringLiteral("Data de emissão")));
     else
-        Anexar(n, AddNode(T::tcStr, "#013", "dhEmi", 25, 25, 1,
-                          DataHoraComOffset(ide.dhEmi, ide.cUF), descricoes::kEmissao));
+        Anexar(n,
+               AddNode(T::tcStr, "#013", "dhEmi", 25, 25, 1, DataHoraComOffset(ide.dhEmi, ide.cUF),
+                       QStringLiteral("Data de emissão")));
     AnexarCampos(
         *this, n,
         {{T::tcStr, "#014", "tpImp", 1, 1, 1, dfe::TipoImpressaoToStr(ide.tpImp),
@@ -139,9 +141,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     if (gtve) {
         AnexarCampos(*this, n,
                      {{T::tcStr, "#037", "dhSaidaOrig", 25, 25, 1,
-                       DataHoraComOffset(ide.dhSaidaOrig, ide.cUF), descricoes::kEmissao},
+                       DataHoraComOffset(ide.dhSaidaOrig, ide.cUF), "Data de emissão"},
                       {T::tcStr, "#038", "dhChegadaDest", 25, 25, 1,
-                       DataHoraComOffset(ide.dhChegadaDest, ide.cUF), descricoes::kEmissao}});
+                       DataHoraComOffset(ide.dhChegadaDest, ide.cUF), "Data de emissão"}});
     }
     if (cte || gtve) {
         Anexar(n, Gerar_toma3());

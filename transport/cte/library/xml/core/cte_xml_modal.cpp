@@ -11,13 +11,14 @@ using T = TFxTipoCampo;
 
 void TCTeXmlWriter::Gerar_UFModal(TFxXmlNode* n, const char* id, const QString& uf,
                                   int ocorrencia) {
-    Anexar(n, AddNode(T::tcStr, id, "UF", 2, 2, ocorrencia, uf, descricoes::kCodigoUF));
+    Anexar(n,
+           AddNode(T::tcStr, id, "UF", 2, 2, ocorrencia, uf, QStringLiteral("Código IBGE da UF")));
     if ((ocorrencia == 1 || !uf.isEmpty()) && !dfe::util::ValidarUF(uf))
-        Invalido(id, "UF", descricoes::kSiglaUF);
+        Invalido(id, "UF", QStringLiteral("Sigla da UF"));
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_RNTRC(const char* id, const QString& rntrc) {
-    const QString d = descricoes::kRNTRC;
+    const QString d = QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga");
     if (rntrc == QLatin1String("ISENTO"))
         return AddNode(T::tcStr, id, "RNTRC", 6, 6, 1, rntrc, d);
     return AddNode(T::tcStr, id, "RNTRC", 8, 8, 1, Digitos(rntrc), d);
@@ -89,9 +90,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
                     AnexarCampos(
                         *this, x,
                         {{T::tcStr, "#12", "cInt", 1, 10, 0, e.cInt, "Código interno do emitente"},
-                         {T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE), descricoes::kIE}});
+                         {T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE), "Inscrição Estadual"}});
                     if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.UF))
-                        Invalido("#13", "IE", descricoes::kIE);
+                        Invalido("#13", "IE", QStringLiteral("Inscrição Estadual"));
                     Gerar_UFModal(x, "#14", e.UF, 1);
                     Anexar(x, AddNode(T::tcStr, "#15", "fone", 7, 12, 0, Digitos(e.fone),
                                       QStringLiteral("Telefone")));
@@ -331,7 +332,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
         return no;
     TNo doc = ElementoSemPrefixo(QStringLiteral("infDoc"));
     TFxXmlNode* x = doc.get();
-    const QString descSerie = descricoes::kSerie;
+    const QString descSerie = QStringLiteral("Série do Documento Fiscal");
     const QString descRat = QStringLiteral("Quantidade Rateada");
     AnexarLista(
         *this, x, d.infNF(), {999, "#21", "infNF", "Informações da Nota Fiscal"},
@@ -347,7 +348,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
                     TNo g = ElementoSemPrefixo(QStringLiteral("infNFe"));
                     Anexar(g.get(), AddNode(T::tcStr, "#26", "chave", 44, 44, 1,
                                             dfe::util::ExtrairChaveDoId(nfe.chave), descSerie));
-                    ConferirChave(nfe.chave, "#26", "chave", descricoes::kChaveNFe);
+                    ConferirChave(nfe.chave, "#26", "chave", kDescChaveNFe);
                     Anexar(g.get(),
                            AddNode(T::tcDe2, "#27", "unidRat", 1, 5, 0, nfe.unidRat, descRat));
                     return g;

@@ -61,7 +61,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCTeNorm() {
             Anexar(n, AddNode(T::tcStr, "#133", "refCTeCanc", 44, 44, 0,
                               dfe::util::ExtrairChaveDoId(norm.refCTeCanc),
                               QStringLiteral("Chave do DFe")));
-            ConferirChave(norm.refCTeCanc, "#", "refCTeCanc", descricoes::kChaveNFe);
+            ConferirChave(norm.refCTeCanc, "#", "refCTeCanc", kDescChaveNFe);
         }
         Anexar(n, Gerar_cobr(norm.cobr()));
         lista(Gerar_infGTVe());
@@ -98,9 +98,10 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocRef() {
                 AnexarCampos(
                     *this, n,
                     {{T::tcStr, "#137", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
-                     {T::tcStr, "#138", "serie", 1, 3, 0, d.serie, descricoes::kSerie},
-                     {T::tcStr, "#139", "subserie", 1, 3, 0, d.subserie, descricoes::kSerie},
-                     {T::tcDat, "#140", "dEmi", 10, 10, 1, Data(d.dEmi), descricoes::kEmissao},
+                     {T::tcStr, "#138", "serie", 1, 3, 0, d.serie, "Série do Documento Fiscal"},
+                     {T::tcStr, "#139", "subserie", 1, 3, 0, d.subserie,
+                      "Série do Documento Fiscal"},
+                     {T::tcDat, "#140", "dEmi", 10, 10, 1, Data(d.dEmi), "Data de emissão"},
                      {T::tcDe2, "#141", "vDoc", 1, 15, 0, d.vDoc, "Valor Total do DF-e"}});
             }
             return no;
@@ -164,16 +165,16 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infDoc() {
     lista(Gerar_infNF(d.infNF()));
     lista(Gerar_infNFe(d.infNFe()));
     lista(Gerar_infOutros(d.infOutros()));
-    AnexarLista(
-        *this, n, d.infDCe(), {990, "#297", "infDCe", "Informações da Nota Fiscal Eletrônica"},
-        [&](const auto& item) -> TNo {
-            const QString& chave = item.chave;
-            TNo g = ElementoSemPrefixo(QStringLiteral("infDCe"));
-            Anexar(g.get(), AddNode(T::tcStr, "#298", "chave", 44, 44, 1,
-                                    dfe::util::ExtrairChaveDoId(chave), descricoes::kChaveNFe));
-            ConferirChave(chave, "#298", "chave", descricoes::kChaveNFe);
-            return g;
-        });
+    AnexarLista(*this, n, d.infDCe(),
+                {990, "#297", "infDCe", "Informações da Nota Fiscal Eletrônica"},
+                [&](const auto& item) -> TNo {
+                    const QString& chave = item.chave;
+                    TNo g = ElementoSemPrefixo(QStringLiteral("infDCe"));
+                    Anexar(g.get(), AddNode(T::tcStr, "#298", "chave", 44, 44, 1,
+                                            dfe::util::ExtrairChaveDoId(chave), kDescChaveNFe));
+                    ConferirChave(chave, "#298", "chave", kDescChaveNFe);
+                    return g;
+                });
     return no;
 }
 
@@ -204,9 +205,9 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNF(const TInfNFCollectio
                  {T::tcStr, "#264", "nPed", 1, 20, 0, d.nPed, "Numero do Pedido"},
                  {T::tcStr, "#265", "mod", 2, 2, 1, ModeloNFToStr(d.modelo),
                   "Modelo do Documento Fiscal"},
-                 {T::tcStr, "#266", "serie", 1, 3, 1, d.serie, descricoes::kSerie},
+                 {T::tcStr, "#266", "serie", 1, 3, 1, d.serie, "Série do Documento Fiscal"},
                  {T::tcStr, "#267", "nDoc", 1, 20, 1, Digitos(d.nDoc), "Número da Nota Fiscal"},
-                 {T::tcDat, "#268", "dEmi", 10, 10, 1, Data(d.dEmi), descricoes::kEmissao},
+                 {T::tcDat, "#268", "dEmi", 10, 10, 1, Data(d.dEmi), "Data de emissão"},
                  {T::tcDe2, "#269", "vBC", 1, 15, 1, d.vBC, "Valor da BC do ICMS"},
                  {T::tcDe2, "#270", "vICMS", 1, 15, 1, d.vICMS, "Valor do ICMS"},
                  {T::tcDe2, "#271", "vBCST", 1, 15, 1, d.vBCST, "Valor da BC do ICMS ST"},
@@ -230,8 +231,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNFe(const TInfNFeCollect
             TNo no = ElementoSemPrefixo(QStringLiteral("infNFe"));
             TFxXmlNode* n = no.get();
             Anexar(n, AddNode(T::tcStr, "#298", tagChave, 44, 44, 1,
-                              dfe::util::ExtrairChaveDoId(d.chave), descricoes::kChaveNFe));
-            ConferirChave(d.chave, "#298", tagChave, descricoes::kChaveNFe);
+                              dfe::util::ExtrairChaveDoId(d.chave), kDescChaveNFe));
+            ConferirChave(d.chave, "#298", tagChave, kDescChaveNFe);
             Gerar_FimDocumento(n, "#299", "#300", d);
             return no;
         });
@@ -247,8 +248,8 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infOutros(const TInfOutrosC
                   "Tipo de documento originário"},
                  {T::tcStr, "#321", "descOutros", 1, 100, 0, d.descOutros, "Descrição"},
                  {T::tcStr, "#322", "nDoc", 1, 20, 0, d.nDoc, "Número do Logradouro"},
-                 {T::tcDat, "#323", "dEmi", 10, 10, 0, Data(d.dEmi), descricoes::kEmissao},
-                 {T::tcDe2, "#324", "vDocFisc", 1, 15, 0, d.vDocFisc, descricoes::kValorDocumento},
+                 {T::tcDat, "#323", "dEmi", 10, 10, 0, Data(d.dEmi), "Data de emissão"},
+                 {T::tcDe2, "#324", "vDocFisc", 1, 15, 0, d.vDocFisc, "Valor do documento"},
                  {T::tcDat, "#325", "dPrev", 10, 10, 0, Data(d.dPrev),
                   "Data prevista de entrega"}});
             TFxXmlNode* n = no.get();
@@ -301,8 +302,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_docAnt() {
             Anexar(n, AddNodeCNPJCPF(QStringLiteral("#346"), QStringLiteral("#347"), e.CNPJCPF,
                                      true, true));
             Anexar(n, Gerar_IE(e.IE, e.UF));
-            AnexarUFConferida(*this, n, "#349", "#349", "UF", e.UF, descricoes::kSiglaUF);
-            Anexar(n, AddNode(T::tcStr, "#350", "xNome", 2, 60, 1, e.xNome, descricoes::kNome));
+            AnexarUFConferida(*this, n, "#349", "#349", "UF", e.UF, QStringLiteral("Sigla da UF"));
+            Anexar(n, AddNode(T::tcStr, "#350", "xNome", 2, 60, 1, e.xNome,
+                              QStringLiteral("Razão social ou Nome")));
             for (int j = 0; j < e.idDocAnt().Count(); ++j)
                 Anexar(n, Gerar_idDocAnt(e.idDocAnt().Items(j)));
             ConferirOcorrencias(e.idDocAnt().Count(), 2, "#351", "idDocAnt",
@@ -428,7 +430,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ChaveRef(const char* id, const char* tag
                                                  const QString& chave) {
     TNo no = AddNode(T::tcStr, id, tag, 44, 44, 1, dfe::util::ExtrairChaveDoId(chave),
                      QStringLiteral("Chave do DFe"));
-    ConferirChave(chave, id, tag, descricoes::kChaveNFe);
+    ConferirChave(chave, id, tag, kDescChaveNFe);
     return no;
 }
 
@@ -477,8 +479,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tomaICMS(const TTomaICMS& t) {
                       {T::tcInt, "#402", "serie", 1, 3, 1, r.serie},
                       {T::tcInt, "#403", "subserie", 1, 3, 0, r.subserie},
                       {T::tcInt, "#404", "nro", 1, 6, 1, r.nro, "Numero do Documento Fiscal"},
-                      {T::tcDe2, "#405", "valor", 1, 15, 1, r.valor, descricoes::kValorDocumento},
-                      {T::tcDat, "#406", "dEmi", 10, 10, 1, Data(r.dEmi), descricoes::kEmissao}});
+                      {T::tcDe2, "#405", "valor", 1, 15, 1, r.valor, "Valor do documento"},
+                      {T::tcDat, "#406", "dEmi", 10, 10, 1, Data(r.dEmi), "Data de emissão"}});
         Anexar(n, std::move(g));
     } else {
         Anexar(n, Gerar_ChaveRef("#407", "refCte", t.refCte));

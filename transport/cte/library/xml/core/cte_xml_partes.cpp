@@ -29,11 +29,12 @@ void TCTeXmlWriter::NormatizarMunicipio(int& cMun, QString& xMun, QString& uf, i
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_IE(const QString& ie, const QString& uf) {
     TNo no;
     if (ie.trimmed() == QLatin1String("ISENTO"))
-        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 1, ie, descricoes::kIE);
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 1, ie, QStringLiteral("Inscrição Estadual"));
     else
-        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 0, Digitos(ie), descricoes::kIE);
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 0, Digitos(ie),
+                     QStringLiteral("Inscrição Estadual"));
     if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(ie, uf))
-        Invalido("#041", "IE", descricoes::kIE);
+        Invalido("#041", "IE", QStringLiteral("Inscrição Estadual"));
     return no;
 }
 
@@ -69,7 +70,8 @@ void TCTeXmlWriter::Gerar_Parte(TFxXmlNode* n, const Parte& p) {
         Anexar(n, AddNode(T::tcStr, p.idCNPJ, "CNPJ", 14, 14, 1, QStringLiteral("00000000000000"),
                           QStringLiteral("CNPJ(MF)")));
     Anexar(n, Gerar_IE(p.IE, p.UF));
-    Anexar(n, AddNode(T::tcStr, p.idNome, "xNome", 2, 60, 1, p.xNome, descricoes::kNome));
+    Anexar(n, AddNode(T::tcStr, p.idNome, "xNome", 2, 60, 1, p.xNome,
+                      QStringLiteral("Razão social ou Nome")));
 }
 
 namespace {
@@ -103,17 +105,19 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_emit() {
     else
         Anexar(n, AddNodeCNPJ(QStringLiteral("#098"), e.CNPJ, 1058, true));
     const QString ie = Digitos(e.IE);
-    Anexar(n, AddNode(T::tcStr, "#099", "IE", 2, 14, aceitaCPF ? 0 : 1, ie, descricoes::kIE));
+    Anexar(n, AddNode(T::tcStr, "#099", "IE", 2, 14, aceitaCPF ? 0 : 1, ie,
+                      QStringLiteral("Inscrição Estadual")));
     if (aceitaCPF && !cpf && ie.isEmpty())
         AdicionarAlerta(QStringLiteral("#099"), QStringLiteral("IE"),
-                        QStringLiteral("Nenhum valor informado"), descricoes::kIE);
+                        QStringLiteral("Nenhum valor informado"),
+                        QStringLiteral("Inscrição Estadual"));
     if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.enderEmit().UF))
-        Invalido("#099", "IE", descricoes::kIE);
+        Invalido("#099", "IE", QStringLiteral("Inscrição Estadual"));
     if (!Versao2() && cte)
         Anexar(n, AddNode(T::tcStr, "#100", "IEST", 2, 14, 0, Digitos(e.IEST),
                           QStringLiteral("Inscrição Estadual do Substituto tributário")));
     AnexarCampos(*this, n,
-                 {{T::tcStr, "#101", "xNome", 2, 60, 1, e.xNome, descricoes::kNome},
+                 {{T::tcStr, "#101", "xNome", 2, 60, 1, e.xNome, "Razão social ou Nome"},
                   {T::tcStr, "#102", "xFant", 2, 60, 0, e.xFant, "Nome fantasia"}});
     Anexar(n, Gerar_enderEmit());
     if (ModeloDF != TModeloCTe::moGTVe)

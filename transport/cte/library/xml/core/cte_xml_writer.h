@@ -23,6 +23,8 @@ using dfe::TFxXmlNode;
 using dfe::TGerargIBSCBSEgTribSN;
 
 inline constexpr const char* kCTeNamespace = "http://www.portalfiscal.inf.br/cte";
+// The description of the alerts of a referenced document's key.
+inline constexpr const char* kDescChaveNFe = "Chave de acesso das NF-e referenciadas";
 
 class TCTeXmlWriterOptions : public dfe::TFxXmlWriterOptions {
 public:

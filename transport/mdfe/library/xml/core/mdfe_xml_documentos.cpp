@@ -132,26 +132,27 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCT(const TinfCTCollectionItem& c) {
     return Gerar_DocumentoPapel(
         "infCT",
         {{T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, "Número do CT"},
-         {T::tcInt, "#053", "serie", 1, 3, 1, c.serie, descricoes::kSerie},
+         {T::tcInt, "#053", "serie", 1, 3, 1, c.serie, "Série do Documento Fiscal"},
          {T::tcInt, "#054", "subser", 1, 2, 1, c.subser, "Subsérie do CT"},
-         {T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), descricoes::kEmissao},
-         {T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), descricoes::kValorDocumento}},
+         {T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), "Data de emissão"},
+         {T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), "Valor do documento"}},
         c.infUnidTransp());
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNFe(const TinfNFeCollectionItem& nfe) {
-    return Gerar_Carregado("infNFe", "chNFe", nfe.chNFe, descricoes::kChaveNFe, nfe);
+    return Gerar_Carregado("infNFe", "chNFe", nfe.chNFe,
+                           QStringLiteral("Chave de acesso das NF-e referenciadas"), nfe);
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNF(const TinfNFCollectionItem& nf) {
     return Gerar_DocumentoPapel(
         "infNF",
         {{T::tcStr, "#061", "CNPJ", 14, 14, 1, nf.CNPJ, "CNPJ(MF)"},
-         {T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, descricoes::kSiglaUF},
+         {T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, "Sigla da UF"},
          {T::tcStr, "#063", "nNF", 1, 20, 1, QString::number(nf.nNF), "Numero do Documento Fiscal"},
-         {T::tcInt, "#064", "serie", 1, 3, 1, nf.serie, descricoes::kSerie},
-         {T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), descricoes::kEmissao},
-         {T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), descricoes::kValorDocumento},
+         {T::tcInt, "#064", "serie", 1, 3, 1, nf.serie, "Série do Documento Fiscal"},
+         {T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), "Data de emissão"},
+         {T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), "Valor do documento"},
          {T::tcInt, "#067", "PIN", 2, 9, 0, nf.PIN, "PIN SUFRAMA"}},
         nf.infUnidTransp());
 }

@@ -94,15 +94,14 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_tot() {
     if (!Ve300())
         Anexar(n, AddNode(T::tcInt, "#072", "qNF", 1, 4, 0, t.qNF,
                           QStringLiteral("Quantidade total de NF relacionados no Manifesto")));
-    AnexarCampos(
-        *this, n,
-        {{T::tcInt, "#073", "qMDFe", 1, 4, 0, t.qMDFe,
-          "Quantidade total de MDF-e relacionados no Manifesto"},
-         {T::tcDe2, "#074", "vCarga", 1, 15, 1, Dec(t.vCarga), descricoes::kValorDocumento},
-         {T::tcStr, "#075", "cUnid", 2, 2, 1, dfe::UnidMedToStr(t.cUnid),
-          "Código da unidade de medida"},
-         {T::tcDe4, "#076", "qCarga", 1, 15, 1, Dec(t.qCarga),
-          "Peso Bruto Total da Carga / Mercadoria Transportada"}});
+    AnexarCampos(*this, n,
+                 {{T::tcInt, "#073", "qMDFe", 1, 4, 0, t.qMDFe,
+                   "Quantidade total de MDF-e relacionados no Manifesto"},
+                  {T::tcDe2, "#074", "vCarga", 1, 15, 1, Dec(t.vCarga), "Valor do documento"},
+                  {T::tcStr, "#075", "cUnid", 2, 2, 1, dfe::UnidMedToStr(t.cUnid),
+                   "Código da unidade de medida"},
+                  {T::tcDe4, "#076", "qCarga", 1, 15, 1, Dec(t.qCarga),
+                   "Peso Bruto Total da Carga / Mercadoria Transportada"}});
     return no;
 }
 

@@ -13,7 +13,7 @@ using T = dfe::TFxTipoCampo;
 
 namespace {
 
-const QString kUF = descricoes::kSiglaUF;
+const QString kUF = QStringLiteral("Sigla da UF");
 
 }  // namespace
 
@@ -22,9 +22,10 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {
     TNo no = Elemento(QStringLiteral("ide"));
     TFxXmlNode* n = no.get();
 
-    Anexar(n, AddNode(T::tcInt, "#5", "cUF", 2, 2, 1, ide.cUF, descricoes::kCodigoUF));
+    Anexar(n,
+           AddNode(T::tcInt, "#5", "cUF", 2, 2, 1, ide.cUF, QStringLiteral("Código IBGE da UF")));
     if (!dfe::util::ValidarCodigoUF(ide.cUF))
-        Invalido("#5", "cUF", descricoes::kCodigoUF);
+        Invalido("#5", "cUF", QStringLiteral("Código IBGE da UF"));
     AnexarCampos(
         *this, n,
         {{T::tcStr, "#6", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ide.tpAmb),
@@ -38,17 +39,18 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ide() {
     AnexarCampos(
         *this, n,
         {{T::tcInt, "#7", "mod", 2, 2, 1, numero ? modelo : 0, "Modelo do Documento Fiscal"},
-         {T::tcInt, "#8", "serie", 1, 3, 1, ide.serie, descricoes::kSerie},
+         {T::tcInt, "#8", "serie", 1, 3, 1, ide.serie, "Série do Documento Fiscal"},
          {T::tcInt, "#9", "nMDF", 1, 9, 1, ide.nMDF, "Numero do Documento Fiscal"},
          {T::tcInt, "#10", "cMDF", 8, 8, 1, ide.cMDF, "Código do Documento Fiscal"},
          {T::tcInt, "#11", "cDV", 1, 1, 1, ide.cDV, "Digito Verificador"},
          {T::tcStr, "#12", "modal", 1, 1, 1, ModalToStr(ide.modal), "Tipo de Modal"}});
     if (Ve300())
-        Anexar(n, AddNode(T::tcStr, "#13", "dhEmi", 25, 25, 1,
-                          DataHoraComOffset(ide.dhEmi, ide.cUF), descricoes::kEmissao));
+        Anexar(n,
+               AddNode(T::tcStr, "#13", "dhEmi", 25, 25, 1, DataHoraComOffset(ide.dhEmi, ide.cUF),
+                       QStringLiteral("Data de emissão")));
     else
         Anexar(n, AddNode(T::tcDatHor, "#13", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
-                          descricoes::kEmissao));
+                          QStringLiteral("Data de emissão")));
     AnexarCampos(
         *this, n,
         {{T::tcStr, "#14", "tpEmis", 1, 1, 1, dfe::TipoEmissaoToStr(ide.tpEmis), "Tipo de Emissão"},
@@ -99,7 +101,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_emit() {
     const Temit& e = mdfe_.Emit();
     TNo no = Elemento(QStringLiteral("emit"));
     TFxXmlNode* n = no.get();
-    const QString rotuloIE = descricoes::kIE;
+    const QString rotuloIE = QStringLiteral("Inscrição Estadual");
 
     Anexar(n, AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), e.CNPJCPF, true, true));
     Anexar(n, AddNode(T::tcStr, "#26", "IE", 2, 14, 1, DigitosMDFe(e.IE), rotuloIE));
@@ -112,7 +114,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_emit() {
             Invalido("#26", "IE", rotuloIE);
     }
     AnexarCampos(*this, n,
-                 {{T::tcStr, "#22", "xNome", 2, 60, 1, e.xNome, descricoes::kNome},
+                 {{T::tcStr, "#22", "xNome", 2, 60, 1, e.xNome, "Razão social ou Nome"},
                   {T::tcStr, "#23", "xFant", 1, 60, 0, e.xFant, "Nome fantasia"}});
     Anexar(n, Gerar_enderEmit());
     return no;

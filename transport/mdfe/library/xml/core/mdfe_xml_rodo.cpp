@@ -52,8 +52,10 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_rodo() {
             Anexar(n, Gerar_infANTT());
     } else {
         AnexarCampos(*this, n,
-                     {{T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(r.RNTRC), descricoes::kRNTRC},
-                      {T::tcStr, "#03", "CIOT", 12, 12, 0, r.CIOT, descricoes::kCIOT}});
+                     {{T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(r.RNTRC),
+                       "Registro Nacional de Transportadores Rodoviários de Carga"},
+                      {T::tcStr, "#03", "CIOT", 12, 12, 0, r.CIOT,
+                       "Código Identificador da Operação de Transporte"}});
     }
     Anexar(n, Gerar_veicTracao());
     const TveicReboqueCollection& reboques = r.veicReboque();
@@ -80,7 +82,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infANTT() {
     TNo no = Elemento(QStringLiteral("infANTT"));
     TFxXmlNode* n = no.get();
 
-    Anexar(n, AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(a.RNTRC), descricoes::kRNTRC));
+    Anexar(n, AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(a.RNTRC),
+                      QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga")));
     AnexarLista(*this, n, a.infCIOT(), {990, "#04", "infCIOT"},
                 [&](const auto& item) -> TNo { return Gerar_infCIOT(item); });
     if (TemValePedagio(r))
@@ -94,7 +97,8 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infANTT() {
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCIOT(const TinfCIOTCollectionItem& c) {
     TNo no = Elemento(QStringLiteral("infCIOT"));
-    Anexar(no.get(), AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, c.CIOT, descricoes::kCIOT));
+    Anexar(no.get(), AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, c.CIOT,
+                             QStringLiteral("Código Identificador da Operação de Transporte")));
     Anexar(no.get(),
            AddNodeCNPJCPF(QStringLiteral("#06"), QStringLiteral("#07"), c.CNPJCPF, true, true));
     return no;
@@ -142,7 +146,8 @@ template <class Parte>
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ParteRodo(const char* nome, const Parte& p) {
     TNo no = Elemento(QString::fromLatin1(nome));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome, descricoes::kNome));
+    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome,
+                      QStringLiteral("Razão social ou Nome")));
     if (!p.idEstrangeiro.isEmpty())
         Anexar(n,
                AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, p.idEstrangeiro, kEstrangeiro));
@@ -241,9 +246,9 @@ void TMDFeXmlWriter::Gerar_Carroceria(TFxXmlNode* n, const TveiculoMDFe& v) {
     AnexarCampos(*this, n,
                  {{T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
                    "Tipo de Carroceria"},
-                  {T::tcStr, "#23", "UF", 2, 2, 0, v.UF, descricoes::kCodigoUF}});
+                  {T::tcStr, "#23", "UF", 2, 2, 0, v.UF, "Código IBGE da UF"}});
     if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
-        Invalido("#23", "UF", descricoes::kSiglaUF);
+        Invalido("#23", "UF", QStringLiteral("Sigla da UF"));
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
@@ -256,7 +261,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
                 [&](const TcondutorCollectionItem& c) -> TNo {
                     return GrupoDeCampos(
                         *this, "condutor",
-                        {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, descricoes::kNome},
+                        {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, "Razão social ou Nome"},
                          {T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, "CPF"}});
                 });
     Anexar(n, AddNode(T::tcStr, "#21", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
@@ -277,12 +282,13 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prop(const Tprop& p) {
         return nullptr;
     TNo no = Elemento(QStringLiteral("prop"));
     TFxXmlNode* n = no.get();
-    const QString rotuloIE = descricoes::kIE;
+    const QString rotuloIE = QStringLiteral("Inscrição Estadual");
 
     Anexar(n, AddNodeCNPJCPF(QStringLiteral("#11"), QStringLiteral("#12"), p.CNPJCPF, true, true));
     AnexarCampos(*this, n,
-                 {{T::tcStr, "#13", "RNTRC", 8, 8, 1, DigitosMDFe(p.RNTRC), descricoes::kRNTRC},
-                  {T::tcStr, "#14", "xNome", 2, 60, 1, p.xNome, descricoes::kNome}});
+                 {{T::tcStr, "#13", "RNTRC", 8, 8, 1, DigitosMDFe(p.RNTRC),
+                   "Registro Nacional de Transportadores Rodoviários de Carga"},
+                  {T::tcStr, "#14", "xNome", 2, 60, 1, p.xNome, "Razão social ou Nome"}});
     if (p.IE.isEmpty()) {
         Anexar(n, AddNode(T::tcStr, "#15", "IE", 0, 14, 1, QString()));
     } else {
@@ -293,9 +299,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prop(const Tprop& p) {
         if (Opcoes().ValidarInscricoes && !dfe::util::ValidarIE(p.IE, p.UF))
             Invalido("#15", "IE", rotuloIE);
     }
-    Anexar(n, AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, descricoes::kCodigoUF));
+    Anexar(n, AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, QStringLiteral("Código IBGE da UF")));
     if (!dfe::util::ValidarUF(p.UF))
-        Invalido("#16", "UF", descricoes::kSiglaUF);
+        Invalido("#16", "UF", QStringLiteral("Sigla da UF"));
     Anexar(n, AddNode(T::tcStr, "#17", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
                       QStringLiteral("Tipo de Proprietário")));
     return no;
