@@ -113,18 +113,15 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocAnt(const TinfDocAntC
         [&](const TinfDocAntCollectionItem& item) -> TNo {
             TNo no = ElementoSemPrefixo(QStringLiteral("infDocAnt"));
             TFxXmlNode* n = no.get();
-            Anexar(n, AddNode(T::tcStr, "#298", "chCTe", 44, 44, 1,
-                              dfe::util::ExtrairChaveDoId(item.chCTe), kDescChaveNFe));
-            ConferirChave(item.chCTe, "#298", "chCTe", kDescChaveNFe);
+            Anexar(n, Gerar_ChaveRef("#298", "chCTe", item.chCTe, kDescChaveNFe, kDescChaveNFe));
             Anexar(n, AddNode(T::tcStr, "#349", "tpPrest", 1, 1, 1, tpPrestToStr(item.tpPrest),
                               QStringLiteral("Tipo de Prestação")));
             const TinfNFeTranspParcialCollection& parciais = item.infNFeTranspParcial();
             for (int j = 0; j < parciais.Count(); ++j) {
                 TNo p = ElementoSemPrefixo(QStringLiteral("infNFeTranspParcial"));
                 const QString& chave = parciais.Items(j).chNFe;
-                Anexar(p.get(), AddNode(T::tcStr, "#298", "chNFe", 44, 44, 1,
-                                        dfe::util::ExtrairChaveDoId(chave), kDescChaveNFe));
-                ConferirChave(chave, "#298", "chNFe", kDescChaveNFe);
+                Anexar(p.get(),
+                       Gerar_ChaveRef("#298", "chNFe", chave, kDescChaveNFe, kDescChaveNFe));
                 Anexar(n, std::move(p));
             }
             ConferirOcorrencias(parciais.Count(), 999, "#351", "infNFeTranspParcial",
@@ -164,10 +161,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infCteComp() {
     for (int i = 0; i < lista.Count(); ++i) {
         const QString& chave = lista.Items(i).chCTe;
         TNo no = ElementoSemPrefixo(QStringLiteral("infCteComp"));
-        Anexar(no.get(),
-               AddNode(T::tcStr, "#383", "chCTe", 44, 44, 1, dfe::util::ExtrairChaveDoId(chave),
-                       QStringLiteral("Chave do DFe")));
-        ConferirChave(chave, "#383", "chCTe", kDescChaveNFe);
+        Anexar(no.get(), Gerar_ChaveRef("#383", "chCTe", chave));
         r.push_back(std::move(no));
     }
     ConferirOcorrencias(lista.Count(), 10, "#382", "infCteComp");
@@ -180,9 +174,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCteAnu() {
         return nullptr;
     const TInfCteAnu& a = cte_.infCteAnu();
     TNo no = ElementoSemPrefixo(QStringLiteral("infCteAnu"));
-    Anexar(no.get(), AddNode(T::tcStr, "#413", "chCte", 44, 44, 1,
-                             dfe::util::ExtrairChaveDoId(a.chCTe), QStringLiteral("Chave do DFe")));
-    ConferirChave(a.chCTe, "#413", "chCte", kDescChaveNFe);
+    Anexar(no.get(), Gerar_ChaveRef("#413", "chCte", a.chCTe));
     Anexar(no.get(),
            AddNode(T::tcDat, "#414", "dEmi", 10, 10, 1, platform::base::TDateTimeToDateTime(a.dEmi),
                    QStringLiteral("Data de emissão")));

@@ -343,16 +343,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
                  {T::tcStr, "#23", "nDoc", 1, 20, 1, Digitos(nf.nDoc), "Número da Nota Fiscal"},
                  {T::tcDe2, "#24", "unidRat", 1, 5, 0, nf.unidRat, descRat}});
         });
-    AnexarLista(*this, x, d.infNFe(), {999, "#25", "infNFe", "Informações da Nota Fiscal"},
-                [&](const TInfNFeAquavCollectionItem& nfe) -> TNo {
-                    TNo g = ElementoSemPrefixo(QStringLiteral("infNFe"));
-                    Anexar(g.get(), AddNode(T::tcStr, "#26", "chave", 44, 44, 1,
-                                            dfe::util::ExtrairChaveDoId(nfe.chave), descSerie));
-                    ConferirChave(nfe.chave, "#26", "chave", kDescChaveNFe);
-                    Anexar(g.get(),
-                           AddNode(T::tcDe2, "#27", "unidRat", 1, 5, 0, nfe.unidRat, descRat));
-                    return g;
-                });
+    AnexarLista(
+        *this, x, d.infNFe(), {999, "#25", "infNFe", "Informações da Nota Fiscal"},
+        [&](const TInfNFeAquavCollectionItem& nfe) -> TNo {
+            TNo g = ElementoSemPrefixo(QStringLiteral("infNFe"));
+            Anexar(g.get(), Gerar_ChaveRef("#26", "chave", nfe.chave, descSerie, kDescChaveNFe));
+            Anexar(g.get(), AddNode(T::tcDe2, "#27", "unidRat", 1, 5, 0, nfe.unidRat, descRat));
+            return g;
+        });
     Anexar(n, std::move(doc));
     return no;
 }

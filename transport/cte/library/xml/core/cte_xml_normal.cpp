@@ -91,9 +91,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocRef() {
             TFxXmlNode* n = no.get();
             if (!d.chBPe.isEmpty()) {
                 const QString desc = QStringLiteral("Chave do BP-e");
-                Anexar(n, AddNode(T::tcStr, "#137", "chBPe", 44, 44, 1,
-                                  dfe::util::ExtrairChaveDoId(d.chBPe), desc));
-                ConferirChave(d.chBPe, "#137", "chBPe", desc);
+                Anexar(n, Gerar_ChaveRef("#137", "chBPe", d.chBPe, desc, desc));
             } else {
                 AnexarCampos(
                     *this, n,
@@ -165,16 +163,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infDoc() {
     lista(Gerar_infNF(d.infNF()));
     lista(Gerar_infNFe(d.infNFe()));
     lista(Gerar_infOutros(d.infOutros()));
-    AnexarLista(*this, n, d.infDCe(),
-                {990, "#297", "infDCe", "Informações da Nota Fiscal Eletrônica"},
-                [&](const auto& item) -> TNo {
-                    const QString& chave = item.chave;
-                    TNo g = ElementoSemPrefixo(QStringLiteral("infDCe"));
-                    Anexar(g.get(), AddNode(T::tcStr, "#298", "chave", 44, 44, 1,
-                                            dfe::util::ExtrairChaveDoId(chave), kDescChaveNFe));
-                    ConferirChave(chave, "#298", "chave", kDescChaveNFe);
-                    return g;
-                });
+    AnexarLista(
+        *this, n, d.infDCe(), {990, "#297", "infDCe", "Informações da Nota Fiscal Eletrônica"},
+        [&](const auto& item) -> TNo {
+            const QString& chave = item.chave;
+            TNo g = ElementoSemPrefixo(QStringLiteral("infDCe"));
+            Anexar(g.get(), Gerar_ChaveRef("#298", "chave", chave, kDescChaveNFe, kDescChaveNFe));
+            return g;
+        });
     return no;
 }
 
@@ -230,9 +226,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infNFe(const TInfNFeCollect
         [&](const TInfNFeCollectionItem& d) -> TNo {
             TNo no = ElementoSemPrefixo(QStringLiteral("infNFe"));
             TFxXmlNode* n = no.get();
-            Anexar(n, AddNode(T::tcStr, "#298", tagChave, 44, 44, 1,
-                              dfe::util::ExtrairChaveDoId(d.chave), kDescChaveNFe));
-            ConferirChave(d.chave, "#298", tagChave, kDescChaveNFe);
+            Anexar(n, Gerar_ChaveRef("#298", tagChave, d.chave, kDescChaveNFe, kDescChaveNFe));
             Gerar_FimDocumento(n, "#299", "#300", d);
             return no;
         });
@@ -337,11 +331,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_idDocAnt(const TIdDocAntCollectionItem& 
                     const QString& chave = Versao2() ? e.chave : e.chCTe;
                     const char* tag = Versao2() ? "chave" : "chCTe";
                     TNo g = ElementoSemPrefixo(QStringLiteral("idDocAntEle"));
-                    Anexar(g.get(), AddNode(T::tcStr, "#359", tag, 44, 44, 1,
-                                            dfe::util::ExtrairChaveDoId(chave),
-                                            QStringLiteral("Chave do DFe")));
-                    ConferirChave(chave, "#359", tag,
-                                  QStringLiteral("Chave de acesso do CT-e referenciado"));
+                    Anexar(g.get(),
+                           Gerar_ChaveRef("#359", tag, chave, QStringLiteral("Chave do DFe"),
+                                          QStringLiteral("Chave de acesso do CT-e referenciado")));
                     return g;
                 });
     return no;
@@ -427,10 +419,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_cobr(const TCobr& c) {
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ChaveRef(const char* id, const char* tag,
-                                                 const QString& chave) {
-    TNo no = AddNode(T::tcStr, id, tag, 44, 44, 1, dfe::util::ExtrairChaveDoId(chave),
-                     QStringLiteral("Chave do DFe"));
-    ConferirChave(chave, id, tag, kDescChaveNFe);
+                                                 const QString& chave, const QString& descricao,
+                                                 const QString& descricaoAlerta) {
+    TNo no = AddNode(T::tcStr, id, tag, 44, 44, 1, dfe::util::ExtrairChaveDoId(chave), descricao);
+    ConferirChave(chave, id, tag, descricaoAlerta);
     return no;
 }
 

@@ -160,7 +160,11 @@ protected:
     TNo Gerar_cobr(const TCobr& cobr);
     TNo Gerar_infCteSub(const TInfCteSub& sub);
     TNo Gerar_tomaICMS(const TTomaICMS& toma);
-    TNo Gerar_ChaveRef(const char* id, const char* tag, const QString& chave);
+    // A referenced key (the 44 digits of an Id), with "Conteúdo inválido" when it is filled and
+    // not valid.
+    TNo Gerar_ChaveRef(const char* id, const char* tag, const QString& chave,
+                       const QString& descricao = QStringLiteral("Chave do DFe"),
+                       const QString& descricaoAlerta = kDescChaveNFe);
     TNo Gerar_infServVinc();
     std::vector<TNo> Gerar_infGTVe();
 
