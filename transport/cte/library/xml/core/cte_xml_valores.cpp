@@ -113,6 +113,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
                       {T::tcDe2, ids[2], tags[2], 1, 5, 1, pICMS, kDescAliq},
                       {T::tcDe2, ids[3], tags[3], 1, 15, 1, vICMS, kDescValor}});
     };
+    // The groups 20 and 90: the CST and the reduced-base lines.
+    const auto comReducao = [&](const char* nome, const char* idCST, const auto& s,
+                                const char* const(&ids)[4], int ocorrenciaReducao) {
+        TFxXmlNode* g = grupoCST(nome, idCST, s.CST);
+        reduzida(g, ids, kTags, ocorrenciaReducao, s.pRedBC, s.vBC, s.pICMS, s.vICMS);
+        return g;
+    };
     using C = TCSTIcms;
     switch (icms.SituTrib) {
         case C::cst00: {
@@ -126,10 +133,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
         }
         case C::cst20: {
             const TCST20& s = icms.ICMS20();
-            TFxXmlNode* g = grupoCST("ICMS20", "#217", s.CST);
-            reduzida(g, {"#223", "#224", "#225", "#226"}, kTags, 1, s.pRedBC, s.vBC, s.pICMS,
-                     s.vICMS);
-            Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
+            Gerar_Desoneracao(comReducao("ICMS20", "#217", s, {"#223", "#224", "#225", "#226"}, 1),
+                              s.vICMSDeson, s.cBenef);
             break;
         }
         case C::cst40:
@@ -153,9 +158,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
         }
         case C::cst90: {
             const TCST90& s = icms.ICMS90();
-            TFxXmlNode* g = grupoCST("ICMS90", "#236", s.CST);
-            reduzida(g, {"#237", "#238", "#239", "#240"}, kTags, 0, s.pRedBC, s.vBC, s.pICMS,
-                     s.vICMS);
+            TFxXmlNode* g = comReducao("ICMS90", "#236", s, {"#237", "#238", "#239", "#240"}, 0);
             Anexar(g, Decimal(T::tcDe2, "#241", "vCred", 1, 15, 0, s.vCred, kDescCred));
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
             break;
