@@ -92,11 +92,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
     const auto grupo = [&](const char* nome) {
         return no->AppendChild(ElementoSemPrefixo(QString::fromLatin1(nome)));
     };
-    // A situation's group with its CST.
-    const auto grupoCST = [&](const char* nome, const char* id, TCSTIcms valor) {
+    // A situation's group with its CST and the fields after it.
+    const auto grupoCST = [&](const char* nome, const char* id, TCSTIcms valor,
+                              std::initializer_list<TCampoTransporte> campos = {}) {
         TFxXmlNode* g = grupo(nome);
         Anexar(g, AddNode(T::tcStr, id, "CST", 2, 2, 1, dfe::CSTIcmsToStr(valor),
                           QStringLiteral("Código da situação tributária")));
+        AnexarCampos(*this, g, campos);
         return g;
     };
     // The reduced-base lines of the groups 20, 90 and the other state's: the reduction, the
@@ -124,11 +126,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
     switch (icms.SituTrib) {
         case C::cst00: {
             const TCST00& s = icms.ICMS00();
-            TFxXmlNode* g = grupoCST("ICMS00", "#217", s.CST);
-            AnexarCampos(*this, g,
-                         {{T::tcDe2, "#218", "vBC", 1, 15, 1, s.vBC, kDescBC},
-                          {T::tcDe2, "#219", "pICMS", 1, 5, 1, s.pICMS, kDescAliq},
-                          {T::tcDe2, "#220", "vICMS", 1, 15, 1, s.vICMS, kDescValor}});
+            grupoCST("ICMS00", "#217", s.CST,
+                     {{T::tcDe2, "#218", "vBC", 1, 15, 1, s.vBC, kDescBC},
+                      {T::tcDe2, "#219", "pICMS", 1, 5, 1, s.pICMS, kDescAliq},
+                      {T::tcDe2, "#220", "vICMS", 1, 15, 1, s.vICMS, kDescValor}});
             break;
         }
         case C::cst20: {
@@ -147,8 +148,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
         }
         case C::cst60: {
             const TCST60& s = icms.ICMS60();
-            TFxXmlNode* g = grupoCST("ICMS60", "#230", s.CST);
-            AnexarCampos(*this, g,
+            TFxXmlNode* g =
+                grupoCST("ICMS60", "#230", s.CST,
                          {{T::tcDe2, "#231", "vBCSTRet", 1, 15, 1, s.vBCSTRet, kDescBC},
                           {T::tcDe2, "#232", "vICMSSTRet", 1, 15, 1, s.vICMSSTRet, kDescValor},
                           {T::tcDe2, "#233", "pICMSSTRet", 1, 5, 1, s.pICMSSTRet, kDescAliq},
