@@ -11,8 +11,9 @@
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
 
-// The fields of a group as rows of a table, written by one loop: the CT-e and MDF-e writers give
-// each group's rows (kind, id, tag, sizes, occurrence, value and description) in layout order.
+// The fields of a group as rows of a table, and the groups of a list, each written by one loop:
+// the CT-e and MDF-e writers give each group's rows (kind, id, tag, sizes, occurrence, value and
+// description) in layout order, and each list's limit.
 
 namespace transport {
 
@@ -98,7 +99,8 @@ template <class Lista, class Gerar>
 void AnexarLista(dfe::TFxXmlWriter& escritor, dfe::TFxXmlNode* n, Lista& lista,
                  const TLimiteLista& limite, Gerar gerar) {
     for (std::unique_ptr<dfe::TFxXmlNode>& no : GruposDaLista(escritor, lista, limite, gerar))
-        n->AppendChild(std::move(no));
+        if (n)
+            n->AppendChild(std::move(no));
 }
 
 }  // namespace transport
