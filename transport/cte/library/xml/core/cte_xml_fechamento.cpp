@@ -11,15 +11,6 @@ namespace transport::cte {
 
 using T = TFxTipoCampo;
 
-namespace {
-
-const QString& DescChave() {
-    static const QString d = QStringLiteral("Chave de acesso das NF-e referenciadas");
-    return d;
-}
-
-}  // namespace
-
 void TCTeXmlWriter::ConferirChave(const QString& chave, const char* id, const char* tag,
                                   const QString& descricao) {
     if (!chave.isEmpty() && !dfe::util::ValidarChaveAcesso(chave))
@@ -55,36 +46,30 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detGTV() {
     const TdetGTV& d = cte_.detGTV();
     TNo no = ElementoSemPrefixo(QStringLiteral("detGTV"));
     TFxXmlNode* n = no.get();
-    for (int i = 0; i < d.infEspecie().Count(); ++i) {
-        const TinfEspecieCollectionItem& e = d.infEspecie().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("infEspecie"));
-        Anexar(g.get(), AddNode(T::tcStr, "#139", "tpEspecie", 1, 1, 1, EspecieToStr(e.tpEspecie),
-                                QStringLiteral("Tipo de Espécie")));
-        Anexar(g.get(), AddNode(T::tcDe2, "#140", "vEspecie", 1, 15, 1, e.vEspecie,
-                                QStringLiteral("Valor em Espécie")));
-        Anexar(g.get(),
-               AddNode(T::tcStr, "#141", "tpNumerario", 1, 1, 1, tpNumerarioToStr(e.tpNumerario),
-                       QStringLiteral("Tipo de Numerário")));
-        Anexar(g.get(), AddNode(T::tcStr, "#142", "xMoedaEstr", 2, 60, 0, e.xMoedaEstr,
-                                QStringLiteral("Nome da Moeda Estrangeira")));
-        Anexar(n, std::move(g));
-    }
-    ConferirOcorrencias(d.infEspecie().Count(), 999, "#138", "infEspecie");
+    AnexarLista(*this, n, d.infEspecie(), {999, "#138", "infEspecie"},
+                [&](const TinfEspecieCollectionItem& e) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "infEspecie",
+                        {{T::tcStr, "#139", "tpEspecie", 1, 1, 1, EspecieToStr(e.tpEspecie),
+                          "Tipo de Espécie"},
+                         {T::tcDe2, "#140", "vEspecie", 1, 15, 1, e.vEspecie, "Valor em Espécie"},
+                         {T::tcStr, "#141", "tpNumerario", 1, 1, 1, tpNumerarioToStr(e.tpNumerario),
+                          "Tipo de Numerário"},
+                         {T::tcStr, "#142", "xMoedaEstr", 2, 60, 0, e.xMoedaEstr,
+                          "Nome da Moeda Estrangeira"}});
+                });
     Anexar(n,
            AddNode(T::tcDe4, "#143", "qCarga", 1, 15, 1, d.qCarga, QStringLiteral("Logradouro")));
-    for (int i = 0; i < d.infVeiculo().Count(); ++i) {
-        const TinfVeiculoCollectionItem& v = d.infVeiculo().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("infVeiculo"));
-        Anexar(g.get(), AddNode(T::tcStr, "#145", "placa", 1, 7, 1, v.placa,
-                                QStringLiteral("Placa do Veículo")));
-        Anexar(g.get(),
-               AddNode(T::tcStr, "#146", "UF", 2, 2, 0, v.UF, QStringLiteral("Sigla da UF")));
-        Anexar(g.get(), AddNode(T::tcStr, "#147", "RNTRC", 8, 8, 0, v.RNTRC,
-                                QStringLiteral("Registro Nacional de Transportadores Rodoviários "
-                                               "de Carga")));
-        Anexar(n, std::move(g));
-    }
-    ConferirOcorrencias(d.infVeiculo().Count(), 999, "#148", "infVeiculo");
+    AnexarLista(*this, n, d.infVeiculo(), {999, "#148", "infVeiculo"},
+                [&](const TinfVeiculoCollectionItem& v) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "infVeiculo",
+                        {{T::tcStr, "#145", "placa", 1, 7, 1, v.placa, "Placa do Veículo"},
+                         {T::tcStr, "#146", "UF", 2, 2, 0, v.UF, "Sigla da UF"},
+                         {T::tcStr, "#147", "RNTRC", 8, 8, 0, v.RNTRC,
+                          "Registro Nacional de Transportadores Rodoviários "
+                          "de Carga"}});
+                });
     return no;
 }
 
@@ -101,8 +86,9 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_det() {
         Anexar(n, AddNode(T::tcInt, "#027", "cMunIni", 7, 7, 1, item.cMunIni, descMun));
         if (!dfe::util::ValidarCodigoMunicipio(item.cMunIni))
             Invalido("#027", "cMunIni", descMun);
-        Anexar(n, AddNode(T::tcStr, "#028", "xMunIni", 2, 60, 1, item.xMunIni, descNome));
-        Anexar(n, AddNode(T::tcInt, "#030", "cMunFim", 7, 7, 1, item.cMunFim, descMun));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#028", "xMunIni", 2, 60, 1, item.xMunIni, descNome},
+                      {T::tcInt, "#030", "cMunFim", 7, 7, 1, item.cMunFim, descMun}});
         if (!dfe::util::ValidarCodigoMunicipio(item.cMunFim))
             Invalido("#030", "cMunFim", descMun);
         Anexar(n, AddNode(T::tcStr, "#031", "xMunFim", 2, 60, 1, item.xMunFim, descNome));
@@ -122,32 +108,26 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_det() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infDocAnt(const TinfDocAntCollection& lista) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TinfDocAntCollectionItem& item = lista.Items(i);
-        TNo no = ElementoSemPrefixo(QStringLiteral("infDocAnt"));
-        TFxXmlNode* n = no.get();
-        Anexar(n, AddNode(T::tcStr, "#298", "chCTe", 44, 44, 1,
-                          dfe::util::ExtrairChaveDoId(item.chCTe), DescChave()));
-        ConferirChave(item.chCTe, "#298", "chCTe", DescChave());
-        Anexar(n, AddNode(T::tcStr, "#349", "tpPrest", 1, 1, 1, tpPrestToStr(item.tpPrest),
-                          QStringLiteral("Tipo de Prestação")));
-        const TinfNFeTranspParcialCollection& parciais = item.infNFeTranspParcial();
-        for (int j = 0; j < parciais.Count(); ++j) {
-            TNo p = ElementoSemPrefixo(QStringLiteral("infNFeTranspParcial"));
-            const QString& chave = parciais.Items(j).chNFe;
-            Anexar(p.get(), AddNode(T::tcStr, "#298", "chNFe", 44, 44, 1,
-                                    dfe::util::ExtrairChaveDoId(chave), DescChave()));
-            ConferirChave(chave, "#298", "chNFe", DescChave());
-            Anexar(n, std::move(p));
-        }
-        ConferirOcorrencias(parciais.Count(), 999, "#351", "infNFeTranspParcial",
-                            QStringLiteral("Documentos de transporte anterior"));
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#345", "infDocAnt",
-                        QStringLiteral("Emissor do documento anterior"));
-    return r;
+    return GruposDaLista(
+        *this, lista, {990, "#345", "infDocAnt", "Emissor do documento anterior"},
+        [&](const TinfDocAntCollectionItem& item) -> TNo {
+            TNo no = ElementoSemPrefixo(QStringLiteral("infDocAnt"));
+            TFxXmlNode* n = no.get();
+            Anexar(n, Gerar_ChaveRef("#298", "chCTe", item.chCTe, kDescChaveNFe, kDescChaveNFe));
+            Anexar(n, AddNode(T::tcStr, "#349", "tpPrest", 1, 1, 1, tpPrestToStr(item.tpPrest),
+                              QStringLiteral("Tipo de Prestação")));
+            const TinfNFeTranspParcialCollection& parciais = item.infNFeTranspParcial();
+            for (int j = 0; j < parciais.Count(); ++j) {
+                TNo p = ElementoSemPrefixo(QStringLiteral("infNFeTranspParcial"));
+                const QString& chave = parciais.Items(j).chNFe;
+                Anexar(p.get(),
+                       Gerar_ChaveRef("#298", "chNFe", chave, kDescChaveNFe, kDescChaveNFe));
+                Anexar(n, std::move(p));
+            }
+            ConferirOcorrencias(parciais.Count(), 999, "#351", "infNFeTranspParcial",
+                                QStringLiteral("Documentos de transporte anterior"));
+            return no;
+        });
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_total() {
@@ -173,7 +153,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infCteComp() {
         Anexar(no.get(),
                AddNode(T::tcStr, "#411", Versao2() ? "chave" : "chCTe", 44, 44, 1,
                        dfe::util::ExtrairChaveDoId(chave), QStringLiteral("Chave do DFe")));
-        ConferirChave(chave, "#411", "chave", DescChave());
+        ConferirChave(chave, "#411", "chave", kDescChaveNFe);
         r.push_back(std::move(no));
         return r;
     }
@@ -181,10 +161,7 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_infCteComp() {
     for (int i = 0; i < lista.Count(); ++i) {
         const QString& chave = lista.Items(i).chCTe;
         TNo no = ElementoSemPrefixo(QStringLiteral("infCteComp"));
-        Anexar(no.get(),
-               AddNode(T::tcStr, "#383", "chCTe", 44, 44, 1, dfe::util::ExtrairChaveDoId(chave),
-                       QStringLiteral("Chave do DFe")));
-        ConferirChave(chave, "#383", "chCTe", DescChave());
+        Anexar(no.get(), Gerar_ChaveRef("#383", "chCTe", chave));
         r.push_back(std::move(no));
     }
     ConferirOcorrencias(lista.Count(), 10, "#382", "infCteComp");
@@ -197,9 +174,7 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infCteAnu() {
         return nullptr;
     const TInfCteAnu& a = cte_.infCteAnu();
     TNo no = ElementoSemPrefixo(QStringLiteral("infCteAnu"));
-    Anexar(no.get(), AddNode(T::tcStr, "#413", "chCte", 44, 44, 1,
-                             dfe::util::ExtrairChaveDoId(a.chCTe), QStringLiteral("Chave do DFe")));
-    ConferirChave(a.chCTe, "#413", "chCte", DescChave());
+    Anexar(no.get(), Gerar_ChaveRef("#413", "chCte", a.chCTe));
     Anexar(no.get(),
            AddNode(T::tcDat, "#414", "dEmi", 10, 10, 1, platform::base::TDateTimeToDateTime(a.dEmi),
                    QStringLiteral("Data de emissão")));

@@ -12,10 +12,6 @@ using T = TFxTipoCampo;
 
 namespace {
 
-QVariant Data(TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
 // The schedule times are written hh:nn:ss whatever the process's format settings.
 QString Hora(TDateTime valor) {
     return platform::base::TDateTimeToDateTime(valor).time().toString(QStringLiteral("HH:mm:ss"));
@@ -36,51 +32,53 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     const bool simp = ModeloDF == TModeloCTe::moCTeSimp;
     TNo no = ElementoSemPrefixo(QStringLiteral("ide"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
     const QString descUF = QStringLiteral("Sigla da UF");
     const QString descMun = QStringLiteral("Código do Município onde o CT-e está sendo emitido");
     const QString descNomeMun = QStringLiteral("Nome do município");
 
-    add(AddNode(T::tcInt, "#005", "cUF", 2, 2, 1, ide.cUF, QStringLiteral("Código IBGE da UF")));
+    Anexar(n,
+           AddNode(T::tcInt, "#005", "cUF", 2, 2, 1, ide.cUF, QStringLiteral("Código IBGE da UF")));
     if (!dfe::util::ValidarCodigoUF(ide.cUF))
         Invalido("#005", "cUF", QStringLiteral("Código IBGE da UF"));
-    add(AddNode(T::tcInt, "#006", "cCT", 8, 8, 1, ide.cCT,
-                QStringLiteral("Código do Documento Fiscal")));
-    add(AddNode(T::tcInt, "#007", "CFOP", 4, 4, 1, ide.CFOP, QStringLiteral("CFOP")));
-    add(AddNode(T::tcStr, "#008", "natOp", 1, 60, 1, ide.natOp,
-                QStringLiteral("Descrição da Natureza da Operação")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcInt, "#006", "cCT", 8, 8, 1, ide.cCT, "Código do Documento Fiscal"},
+         {T::tcInt, "#007", "CFOP", 4, 4, 1, ide.CFOP, "CFOP"},
+         {T::tcStr, "#008", "natOp", 1, 60, 1, ide.natOp, "Descrição da Natureza da Operação"}});
     if (v2)
-        add(AddNode(T::tcStr, "#009", "forPag", 1, 1, 1, FormaPagamentoToStr(ide.forPag),
-                    QStringLiteral("Indicador da forma de pagamento")));
-    add(AddNode(T::tcInt, "#010", "mod", 2, 2, 1, ide.modelo));
-    add(AddNode(T::tcInt, "#011", "serie", 1, 3, 1, ide.serie,
-                QStringLiteral("Série do Documento Fiscal")));
-    add(AddNode(T::tcInt, "#012", "nCT", 1, 9, 1, ide.nCT,
-                QStringLiteral("Numero do Documento Fiscal")));
+        Anexar(n, AddNode(T::tcStr, "#009", "forPag", 1, 1, 1, FormaPagamentoToStr(ide.forPag),
+                          QStringLiteral("Indicador da forma de pagamento")));
+    AnexarCampos(*this, n,
+                 {{T::tcInt, "#010", "mod", 2, 2, 1, ide.modelo},
+                  {T::tcInt, "#011", "serie", 1, 3, 1, ide.serie, "Série do Documento Fiscal"},
+                  {T::tcInt, "#012", "nCT", 1, 9, 1, ide.nCT, "Numero do Documento Fiscal"}});
     if (v2)
-        add(AddNode(T::tcDatHor, "#013", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
-                    QStringLiteral("Data de emissão")));
+        Anexar(n, AddNode(T::tcDatHor, "#013", "dhEmi", 19, 19, 1, Data(ide.dhEmi),
+                          QStringLiteral("Data de emissão")));
     else
-        add(AddNode(T::tcStr, "#013", "dhEmi", 25, 25, 1, DataHoraComOffset(ide.dhEmi, ide.cUF),
-                    QStringLiteral("Data de emissão")));
-    add(AddNode(T::tcStr, "#014", "tpImp", 1, 1, 1, dfe::TipoImpressaoToStr(ide.tpImp),
-                QStringLiteral("Formato de Impressão do Documento Auxiliar")));
-    add(AddNode(T::tcStr, "#015", "tpEmis", 1, 1, 1, dfe::TipoEmissaoToStr(ide.tpEmis),
-                QStringLiteral("Tipo de Emissão")));
-    add(AddNode(T::tcInt, "#016", "cDV", 1, 1, 1, ide.cDV, QStringLiteral("Digito Verificador")));
-    add(AddNode(T::tcStr, "#017", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ide.tpAmb),
-                QStringLiteral("Identificação do Ambiente")));
-    add(AddNode(T::tcStr, "#018", "tpCTe", 1, 1, 1, TipoCTeToStr(ide.tpCTe),
-                QStringLiteral("Tipo do Conhecimento")));
+        Anexar(n,
+               AddNode(T::tcStr, "#013", "dhEmi", 25, 25, 1, DataHoraComOffset(ide.dhEmi, ide.cUF),
+                       QStringLiteral("Data de emissão")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcStr, "#014", "tpImp", 1, 1, 1, dfe::TipoImpressaoToStr(ide.tpImp),
+          "Formato de Impressão do Documento Auxiliar"},
+         {T::tcStr, "#015", "tpEmis", 1, 1, 1, dfe::TipoEmissaoToStr(ide.tpEmis),
+          "Tipo de Emissão"},
+         {T::tcInt, "#016", "cDV", 1, 1, 1, ide.cDV, "Digito Verificador"},
+         {T::tcStr, "#017", "tpAmb", 1, 1, 1, dfe::TipoAmbienteToStr(ide.tpAmb),
+          "Identificação do Ambiente"},
+         {T::tcStr, "#018", "tpCTe", 1, 1, 1, TipoCTeToStr(ide.tpCTe), "Tipo do Conhecimento"}});
     if (!gtve)
-        add(AddNode(T::tcStr, "#019", "procEmi", 1, 1, 1, dfe::ProcessoEmissaoToStr(ide.procEmi),
-                    QStringLiteral("Processo de emissão do DF-e")));
-    add(AddNode(T::tcStr, "#020", "verProc", 1, 20, 1, ide.verProc,
-                QStringLiteral("Versão do processo de emissão")));
+        Anexar(n,
+               AddNode(T::tcStr, "#019", "procEmi", 1, 1, 1, dfe::ProcessoEmissaoToStr(ide.procEmi),
+                       QStringLiteral("Processo de emissão do DF-e")));
+    Anexar(n, AddNode(T::tcStr, "#020", "verProc", 1, 20, 1, ide.verProc,
+                      QStringLiteral("Versão do processo de emissão")));
     if (!v2 && cte && ide.indGlobalizado == dfe::TIndicador::tiSim) {
         const QString d = QStringLiteral("Indicador de CT-e Globalizado");
-        add(AddNode(T::tcStr, "#020", "indGlobalizado", 1, 1, 1,
-                    dfe::IndicadorToStr(ide.indGlobalizado), d));
+        Anexar(n, AddNode(T::tcStr, "#020", "indGlobalizado", 1, 1, 1,
+                          dfe::IndicadorToStr(ide.indGlobalizado), d));
         AdicionarAlerta(QStringLiteral("#20"), QStringLiteral("indGlobalizado"),
                         QStringLiteral("A NT 2026.004 v1.02 eliminou o CTe Globalizado, altere o "
                                        "valor para tiNao"),
@@ -88,24 +86,24 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     }
     if (v2) {
         const QString d = QStringLiteral("Chave de acesso do CT-e referenciado");
-        add(AddNode(T::tcStr, "#021", "refCTE", 44, 44, 0, dfe::util::ExtrairChaveDoId(ide.refCTe),
-                    d));
+        Anexar(n, AddNode(T::tcStr, "#021", "refCTE", 44, 44, 0,
+                          dfe::util::ExtrairChaveDoId(ide.refCTe), d));
         if (!ide.refCTe.isEmpty() && !dfe::util::ValidarChaveAcesso(ide.refCTe))
             Invalido("#021", "refCTE", d);
     }
-    add(AddNode(T::tcInt, "#022", "cMunEnv", 7, 7, 1, ide.cMunEnv, descMun));
+    Anexar(n, AddNode(T::tcInt, "#022", "cMunEnv", 7, 7, 1, ide.cMunEnv, descMun));
     if (!dfe::util::ValidarCodigoMunicipio(ide.cMunEnv))
         Invalido("#022", "cMunEnv", descMun);
-    add(AddNode(T::tcStr, "#023", "xMunEnv", 2, 60, 1, ide.xMunEnv, descNomeMun));
+    Anexar(n, AddNode(T::tcStr, "#023", "xMunEnv", 2, 60, 1, ide.xMunEnv, descNomeMun));
     AnexarUFConferida(*this, n, "#024", "#024", "UFEnv", ide.UFEnv, descUF);
-    add(AddNode(T::tcStr, "#025", "modal", 2, 2, 1, dfe::ModalToStr(ide.modal),
-                QStringLiteral("Tipo de Modal")));
-    add(AddNode(T::tcStr, "#026", "tpServ", 1, 1, 1, TipoServicoToStr(ide.tpServ),
-                QStringLiteral("Tipo do Serviço")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcStr, "#025", "modal", 2, 2, 1, dfe::ModalToStr(ide.modal), "Tipo de Modal"},
+         {T::tcStr, "#026", "tpServ", 1, 1, 1, TipoServicoToStr(ide.tpServ), "Tipo do Serviço"}});
     const QString descIndIE = QStringLiteral("Indicador de I.E. do tomador");
     if (!v2 && os)
-        add(AddNode(T::tcStr, "#027", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(ide.indIEToma),
-                    descIndIE));
+        Anexar(n, AddNode(T::tcStr, "#027", "indIEToma", 1, 1, 1,
+                          dfe::indIEDestToStr(ide.indIEToma), descIndIE));
     if (simp) {
         AnexarUFConferida(*this, n, "#028", "#028", "UFIni", ide.UFIni, descUF);
         AnexarUFConferida(*this, n, "#029", "#029", "UFFim", ide.UFFim, descUF);
@@ -113,65 +111,67 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ide() {
     if (cte || os) {
         // The route is required of a CT-e and optional for a CT-e OS.
         const int r = cte ? 1 : 0;
-        add(AddNode(T::tcInt, "#028", "cMunIni", 7, 7, r, ide.cMunIni, descMun));
+        Anexar(n, AddNode(T::tcInt, "#028", "cMunIni", 7, 7, r, ide.cMunIni, descMun));
         if (r == 1 && !dfe::util::ValidarCodigoMunicipio(ide.cMunIni))
             Invalido("#028", "cMunIni", descMun);
-        add(AddNode(T::tcStr, "#029", "xMunIni", 2, 60, r, ide.xMunIni, descNomeMun));
-        add(AddNode(T::tcStr, "#030", "UFIni", 2, 2, r, ide.UFIni, descUF));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#029", "xMunIni", 2, 60, r, ide.xMunIni, descNomeMun},
+                      {T::tcStr, "#030", "UFIni", 2, 2, r, ide.UFIni, descUF}});
         if (r == 1 && !dfe::util::ValidarUF(ide.UFIni))
             Invalido("#030", "UFIni", descUF);
-        add(AddNode(T::tcInt, "#031", "cMunFim", 7, 7, r, ide.cMunFim, descMun));
+        Anexar(n, AddNode(T::tcInt, "#031", "cMunFim", 7, 7, r, ide.cMunFim, descMun));
         if (r == 1 && !dfe::util::ValidarCodigoMunicipio(ide.cMunFim))
             Invalido("#031", "cMunFim", descMun);
-        add(AddNode(T::tcStr, "#032", "xMunFim", 2, 60, r, ide.xMunFim, descNomeMun));
-        add(AddNode(T::tcStr, "#033", "UFFim", 2, 2, r, ide.UFFim, descUF));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#032", "xMunFim", 2, 60, r, ide.xMunFim, descNomeMun},
+                      {T::tcStr, "#033", "UFFim", 2, 2, r, ide.UFFim, descUF}});
         if (r == 1 && !dfe::util::ValidarUF(ide.UFFim))
             Invalido("#033", "UFFim", descUF);
     }
     if (cte || simp) {
-        add(AddNode(T::tcStr, "#034", "retira", 1, 1, 1, RetiraToStr(ide.retira),
-                    QStringLiteral("Recebedor retira na Filial?")));
-        add(AddNode(T::tcStr, "#035", "xDetRetira", 1, 160, 0, ide.xDetRetira,
-                    QStringLiteral("Detalhes da Retirada")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#034", "retira", 1, 1, 1, RetiraToStr(ide.retira),
+              "Recebedor retira na Filial?"},
+             {T::tcStr, "#035", "xDetRetira", 1, 160, 0, ide.xDetRetira, "Detalhes da Retirada"}});
     }
     if (!v2 && (cte || gtve))
-        add(AddNode(T::tcStr, "#036", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(ide.indIEToma),
-                    descIndIE));
+        Anexar(n, AddNode(T::tcStr, "#036", "indIEToma", 1, 1, 1,
+                          dfe::indIEDestToStr(ide.indIEToma), descIndIE));
     if (gtve) {
-        add(AddNode(T::tcStr, "#037", "dhSaidaOrig", 25, 25, 1,
-                    DataHoraComOffset(ide.dhSaidaOrig, ide.cUF),
-                    QStringLiteral("Data de emissão")));
-        add(AddNode(T::tcStr, "#038", "dhChegadaDest", 25, 25, 1,
-                    DataHoraComOffset(ide.dhChegadaDest, ide.cUF),
-                    QStringLiteral("Data de emissão")));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#037", "dhSaidaOrig", 25, 25, 1,
+                       DataHoraComOffset(ide.dhSaidaOrig, ide.cUF), "Data de emissão"},
+                      {T::tcStr, "#038", "dhChegadaDest", 25, 25, 1,
+                       DataHoraComOffset(ide.dhChegadaDest, ide.cUF), "Data de emissão"}});
     }
     if (cte || gtve) {
-        add(Gerar_toma3());
-        add(Gerar_toma4());
+        Anexar(n, Gerar_toma3());
+        Anexar(n, Gerar_toma4());
     }
     if (os) {
         for (TNo& percurso : Gerar_infPercurso())
-            add(std::move(percurso));
+            Anexar(n, std::move(percurso));
     }
     if (Contingencia(ide.tpEmis)) {
         const QString d = QStringLiteral("Data e Hora da entrada em contingência");
         if (v2)
-            add(AddNode(T::tcDatHor, "#057", "dhCont", 19, 19, 1, Data(ide.dhCont), d));
+            Anexar(n, AddNode(T::tcDatHor, "#057", "dhCont", 19, 19, 1, Data(ide.dhCont), d));
         else
-            add(AddNode(T::tcStr, "#057", "dhCont", 25, 25, 1,
-                        DataHoraComOffset(ide.dhCont, ide.cUF), d));
-        add(AddNode(T::tcStr, "#058", "xJust", 15, 256, 1, ide.xJust,
-                    QStringLiteral("Justificativa da entrada em contingência")));
+            Anexar(n, AddNode(T::tcStr, "#057", "dhCont", 25, 25, 1,
+                              DataHoraComOffset(ide.dhCont, ide.cUF), d));
+        Anexar(n, AddNode(T::tcStr, "#058", "xJust", 15, 256, 1, ide.xJust,
+                          QStringLiteral("Justificativa da entrada em contingência")));
     }
     // The GTV-e layout has none of the tax-reform groups; the CT-e OS layout holds its advance
     // payment after the technical responsible (Gerar_PagAntecipadoOS).
     if (!gtve)
-        add(Gerar_gCompraGovReduzido(ide.gCompraGov()));
+        Anexar(n, Gerar_gCompraGovReduzido(ide.gCompraGov()));
     if (cte || simp) {
-        add(Gerar_tpPagAnt());
-        add(simp ? Gerar_gPagAntecipadoIde(ide.gPagAntecipado()) : Gerar_gPagAntecipadoCTe());
+        Anexar(n, Gerar_tpPagAnt());
+        Anexar(n, simp ? Gerar_gPagAntecipadoIde(ide.gPagAntecipado()) : Gerar_gPagAntecipadoCTe());
     }
-    add(Gerar_gMultaJuros());
+    Anexar(n, Gerar_gMultaJuros());
     return no;
 }
 
@@ -231,14 +231,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma4() {
     TNo no = ElementoSemPrefixo(ModeloDF == TModeloCTe::moGTVe ? QStringLiteral("tomaTerceiro")
                                                                : QStringLiteral("toma4"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    add(AddNode(T::tcStr, "#038", "toma", 1, 1, 1, TomadorToStr(t.toma),
-                QStringLiteral("Tomador do Serviço")));
+    Anexar(n, AddNode(T::tcStr, "#038", "toma", 1, 1, 1, TomadorToStr(t.toma),
+                      QStringLiteral("Tomador do Serviço")));
     TEndereco& e = t.enderToma();
     if (e.cPais == 0)
         e.cPais = 1058;
     Gerar_Parte(n, {"#039", "#040", "#042", t.CNPJCPF, t.IE, e.UF, e.cPais, t.xNome});
-    add(AddNode(T::tcStr, "#043", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
+    Anexar(n,
+           AddNode(T::tcStr, "#043", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
     Gerar_Contato(n, {"#044", "#056"}, t.fone, nullptr, QStringLiteral("enderToma"), e, t.email);
     return no;
 }
@@ -301,34 +301,34 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_compl() {
     if (vazio)
         return nullptr;
 
-    TNo no = ElementoSemPrefixo(QStringLiteral("compl"));
+    TNo no = GrupoDeCampos(*this, "compl",
+                           {{T::tcStr, "#060", "xCaracAd", 1, 15, 0, c.xCaracAd,
+                             "Caracteristica adicional do transporte"},
+                            {T::tcStr, "#061", "xCaracSer", 1, 30, 0, c.xCaracSer,
+                             "Caracteristica adicional do serviço"}});
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    add(AddNode(T::tcStr, "#060", "xCaracAd", 1, 15, 0, c.xCaracAd,
-                QStringLiteral("Caracteristica adicional do transporte")));
-    add(AddNode(T::tcStr, "#061", "xCaracSer", 1, 30, 0, c.xCaracSer,
-                QStringLiteral("Caracteristica adicional do serviço")));
     if (!simp)
-        add(AddNode(T::tcStr, "#062", "xEmi", 1, 20, 0, c.xEmi,
-                    QStringLiteral("Funcionário emissor do CTe")));
+        Anexar(n, AddNode(T::tcStr, "#062", "xEmi", 1, 20, 0, c.xEmi,
+                          QStringLiteral("Funcionário emissor do CTe")));
     if (FluxoEscrito() && !fluxoVazio)
-        add(Gerar_fluxo());
+        Anexar(n, Gerar_fluxo());
     if (cte) {
         if (EntregaEscrita())
-            add(Gerar_Entrega());
-        add(AddNode(T::tcStr, "#063", "origCalc", 2, 40, 0, c.origCalc,
-                    QStringLiteral("Município origem para efeito de cálculo do frete")));
-        add(AddNode(T::tcStr, "#064", "destCalc", 2, 40, 0, c.destCalc,
-                    QStringLiteral("Município destino para efeito de cálculo do frete")));
+            Anexar(n, Gerar_Entrega());
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#063", "origCalc", 2, 40, 0, c.origCalc,
+                       "Município origem para efeito de cálculo do frete"},
+                      {T::tcStr, "#064", "destCalc", 2, 40, 0, c.destCalc,
+                       "Município destino para efeito de cálculo do frete"}});
     }
-    add(AddNode(T::tcStr, cte ? "#065" : "#063", "xObs", 1, 2000, 0, c.xObs,
-                QStringLiteral("Observações Gerais")));
-    for (TNo& obs : Gerar_ObsCont(c.ObsCont(), QStringLiteral("ObsCont"),
+    Anexar(n, AddNode(T::tcStr, cte ? "#065" : "#063", "xObs", 1, 2000, 0, c.xObs,
+                      QStringLiteral("Observações Gerais")));
+    for (TNo& obs : Gerar_ObsCont(c.ObsCont(), "ObsCont",
                                   QStringLiteral("Observações de interesse do Contribuite")))
-        add(std::move(obs));
-    for (TNo& obs : Gerar_ObsCont(c.ObsFisco(), QStringLiteral("ObsFisco"),
+        Anexar(n, std::move(obs));
+    for (TNo& obs : Gerar_ObsCont(c.ObsFisco(), "ObsFisco",
                                   QStringLiteral("Observações de interesse do Fisco")))
-        add(std::move(obs));
+        Anexar(n, std::move(obs));
     return no;
 }
 
@@ -338,17 +338,15 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_fluxo() {
     TFxXmlNode* n = no.get();
     Anexar(n, AddNode(T::tcStr, "#064", "xOrig", 1, 60, 0, f.xOrig,
                       QStringLiteral("Sigla ou código interno de Origem")));
-    for (int i = 0; i < f.pass().Count(); ++i) {
-        TNo pass = ElementoSemPrefixo(QStringLiteral("pass"));
-        Anexar(pass.get(), AddNode(T::tcStr, "#066", "xPass", 1, 15, 1, f.pass().Items(i).xPass,
-                                   QStringLiteral("Sigla ou código interno da Passagem")));
-        Anexar(n, std::move(pass));
-    }
-    ConferirOcorrencias(f.pass().Count(), 990, "#065", "pass");
-    Anexar(n, AddNode(T::tcStr, "#067", "xDest", 1, 60, 0, f.xDest,
-                      QStringLiteral("Sigla ou código interno do Destino")));
-    Anexar(n, AddNode(T::tcStr, "#068", "xRota", 1, 10, 0, f.xRota,
-                      QStringLiteral("Código da Rota de Entrega")));
+    AnexarLista(*this, n, f.pass(), {990, "#065", "pass"}, [&](const auto& item) -> TNo {
+        return GrupoDeCampos(*this, "pass",
+                             {{T::tcStr, "#066", "xPass", 1, 15, 1, item.xPass,
+                               "Sigla ou código interno da Passagem"}});
+    });
+    AnexarCampos(
+        *this, n,
+        {{T::tcStr, "#067", "xDest", 1, 60, 0, f.xDest, "Sigla ou código interno do Destino"},
+         {T::tcStr, "#068", "xRota", 1, 10, 0, f.xRota, "Código da Rota de Entrega"}});
     return no;
 }
 
@@ -358,66 +356,53 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Entrega() {
     TFxXmlNode* n = no.get();
     const QString descPer = QStringLiteral("Tipo de data/período programado para entrega");
     const QString descHor = QStringLiteral("Tipo de hora para entrega");
-    const auto grupo = [&](const char* nome) {
-        return n->AppendChild(ElementoSemPrefixo(QString::fromLatin1(nome)));
+    // The programmed date or hour: its group, with the kind and the dates or hours it takes.
+    const auto grupo = [&](const char* nome, std::initializer_list<TCampoTransporte> campos) {
+        AnexarCampos(*this, n->AppendChild(ElementoSemPrefixo(QString::fromLatin1(nome))), campos);
     };
     switch (e.TipoData) {
-        case TTipoDataPeriodo::tdSemData: {
-            TFxXmlNode* g = grupo("semData");
-            Anexar(g, AddNode(T::tcStr, "#071", "tpPer", 1, 1, 1,
-                              TipoDataPeriodoToStr(e.semData().tpPer), descPer));
+        case TTipoDataPeriodo::tdSemData:
+            grupo("semData", {{T::tcStr, "#071", "tpPer", 1, 1, 1,
+                               TipoDataPeriodoToStr(e.semData().tpPer), descPer}});
             break;
-        }
         case TTipoDataPeriodo::tdNaData:
         case TTipoDataPeriodo::tdAteData:
-        case TTipoDataPeriodo::tdApartirData: {
-            TFxXmlNode* g = grupo("comData");
-            Anexar(g, AddNode(T::tcStr, "#073", "tpPer", 1, 1, 1,
-                              TipoDataPeriodoToStr(e.comData().tpPer), descPer));
-            Anexar(g, AddNode(T::tcDat, "#074", "dProg", 10, 10, 1, Data(e.comData().dProg),
-                              QStringLiteral("Data programada")));
+        case TTipoDataPeriodo::tdApartirData:
+            grupo("comData", {{T::tcStr, "#073", "tpPer", 1, 1, 1,
+                               TipoDataPeriodoToStr(e.comData().tpPer), descPer},
+                              {T::tcDat, "#074", "dProg", 10, 10, 1, Data(e.comData().dProg),
+                               "Data programada"}});
             break;
-        }
-        case TTipoDataPeriodo::tdNoPeriodo: {
-            TFxXmlNode* g = grupo("noPeriodo");
-            Anexar(g, AddNode(T::tcStr, "#076", "tpPer", 1, 1, 1,
-                              TipoDataPeriodoToStr(e.noPeriodo().tpPer), descPer));
-            Anexar(g, AddNode(T::tcDat, "#077", "dIni", 10, 10, 1, Data(e.noPeriodo().dIni),
-                              QStringLiteral("Data inicial")));
-            Anexar(g, AddNode(T::tcDat, "#078", "dFim", 10, 10, 1, Data(e.noPeriodo().dFim),
-                              QStringLiteral("Data final")));
+        case TTipoDataPeriodo::tdNoPeriodo:
+            grupo("noPeriodo",
+                  {{T::tcStr, "#076", "tpPer", 1, 1, 1, TipoDataPeriodoToStr(e.noPeriodo().tpPer),
+                    descPer},
+                   {T::tcDat, "#077", "dIni", 10, 10, 1, Data(e.noPeriodo().dIni), "Data inicial"},
+                   {T::tcDat, "#078", "dFim", 10, 10, 1, Data(e.noPeriodo().dFim), "Data final"}});
             break;
-        }
         case TTipoDataPeriodo::tdNaoInformado:
             break;
     }
     switch (e.TipoHora) {
-        case TTipoHorarioIntervalo::thSemHorario: {
-            TFxXmlNode* g = grupo("semHora");
-            Anexar(g, AddNode(T::tcStr, "#080", "tpHor", 1, 1, 1,
-                              TipoHorarioIntervaloToStr(e.semHora().tpHor), descHor));
+        case TTipoHorarioIntervalo::thSemHorario:
+            grupo("semHora", {{T::tcStr, "#080", "tpHor", 1, 1, 1,
+                               TipoHorarioIntervaloToStr(e.semHora().tpHor), descHor}});
             break;
-        }
         case TTipoHorarioIntervalo::thNoHorario:
         case TTipoHorarioIntervalo::thAteHorario:
-        case TTipoHorarioIntervalo::thApartirHorario: {
-            TFxXmlNode* g = grupo("comHora");
-            Anexar(g, AddNode(T::tcStr, "#082", "tpHor", 1, 1, 1,
-                              TipoHorarioIntervaloToStr(e.comHora().tpHor), descHor));
-            Anexar(g, AddNode(T::tcStr, "#083", "hProg", 8, 8, 1, Hora(e.comHora().hProg),
-                              QStringLiteral("Hora programada")));
+        case TTipoHorarioIntervalo::thApartirHorario:
+            grupo("comHora", {{T::tcStr, "#082", "tpHor", 1, 1, 1,
+                               TipoHorarioIntervaloToStr(e.comHora().tpHor), descHor},
+                              {T::tcStr, "#083", "hProg", 8, 8, 1, Hora(e.comHora().hProg),
+                               "Hora programada"}});
             break;
-        }
-        case TTipoHorarioIntervalo::thNoIntervalo: {
-            TFxXmlNode* g = grupo("noInter");
-            Anexar(g, AddNode(T::tcStr, "#085", "tpHor", 1, 1, 1,
-                              TipoHorarioIntervaloToStr(e.noInter().tpHor), descHor));
-            Anexar(g, AddNode(T::tcStr, "#086", "hIni", 8, 8, 1, Hora(e.noInter().hIni),
-                              QStringLiteral("Hora inicial")));
-            Anexar(g, AddNode(T::tcStr, "#087", "hFim", 8, 8, 1, Hora(e.noInter().hFim),
-                              QStringLiteral("Hora final")));
+        case TTipoHorarioIntervalo::thNoIntervalo:
+            grupo("noInter",
+                  {{T::tcStr, "#085", "tpHor", 1, 1, 1,
+                    TipoHorarioIntervaloToStr(e.noInter().tpHor), descHor},
+                   {T::tcStr, "#086", "hIni", 8, 8, 1, Hora(e.noInter().hIni), "Hora inicial"},
+                   {T::tcStr, "#087", "hFim", 8, 8, 1, Hora(e.noInter().hFim), "Hora final"}});
             break;
-        }
         case TTipoHorarioIntervalo::thNaoInformado:
             break;
     }
@@ -425,31 +410,24 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Entrega() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ObsCont(const TObsContCollection& lista,
-                                                             const QString& tag,
+                                                             const char* tag,
                                                              const QString& descLimite) {
-    std::vector<TNo> r;
     const QString descCampo = QStringLiteral("Identificação do Campo");
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TObsContCollectionItem& item = lista.Items(i);
-        TNo no = ElementoSemPrefixo(tag);
-        no->SetAttribute(QStringLiteral("xCampo"), item.xCampo);
-        const QString campo = item.xCampo.trimmed();
-        if (campo.size() > 20)
-            AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
-                            QStringLiteral("Tamanho maior que o máximo permitido"), descCampo);
-        if (campo.isEmpty())
-            AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
-                            QStringLiteral("Nenhum valor informado"), descCampo);
-        Anexar(no.get(), AddNode(T::tcStr, "Z06", "xTexto", 1, 160, 1, item.xTexto,
-                                 QStringLiteral("Conteúdo do Campo")));
-        r.push_back(std::move(no));
-    }
-    if (lista.Count() > 10)
-        AdicionarAlerta(QStringLiteral("F01"), tag,
-                        QStringLiteral("Número de ocorrências maior que o máximo permitido - "
-                                       "Máximo 10"),
-                        descLimite);
-    return r;
+    return GruposDaLista(
+        *this, lista, {10, "F01", tag, descLimite}, [&](const TObsContCollectionItem& item) -> TNo {
+            TNo no = ElementoSemPrefixo(QString::fromLatin1(tag));
+            no->SetAttribute(QStringLiteral("xCampo"), item.xCampo);
+            const QString campo = item.xCampo.trimmed();
+            if (campo.size() > 20)
+                AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
+                                QStringLiteral("Tamanho maior que o máximo permitido"), descCampo);
+            if (campo.isEmpty())
+                AdicionarAlerta(QStringLiteral("ZO5"), QStringLiteral("xCampo"),
+                                QStringLiteral("Nenhum valor informado"), descCampo);
+            Anexar(no.get(), AddNode(T::tcStr, "Z06", "xTexto", 1, 160, 1, item.xTexto,
+                                     QStringLiteral("Conteúdo do Campo")));
+            return no;
+        });
 }
 
 }  // namespace transport::cte

@@ -9,22 +9,10 @@ namespace transport::cte {
 
 using T = TFxTipoCampo;
 
-namespace {
-
-QVariant Data(TDateTime valor) {
-    return platform::base::TDateTimeToDateTime(valor);
-}
-
-const QString& DescUF() {
-    static const QString d = QStringLiteral("Código IBGE da UF");
-    return d;
-}
-
-}  // namespace
-
 void TCTeXmlWriter::Gerar_UFModal(TFxXmlNode* n, const char* id, const QString& uf,
                                   int ocorrencia) {
-    Anexar(n, AddNode(T::tcStr, id, "UF", 2, 2, ocorrencia, uf, DescUF()));
+    Anexar(n,
+           AddNode(T::tcStr, id, "UF", 2, 2, ocorrencia, uf, QStringLiteral("Código IBGE da UF")));
     if ((ocorrencia == 1 || !uf.isEmpty()) && !dfe::util::ValidarUF(uf))
         Invalido(id, "UF", QStringLiteral("Sigla da UF"));
 }
@@ -40,43 +28,34 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infModal() {
     TNo no = ElementoSemPrefixo(QStringLiteral("infModal"));
     no->SetAttribute(QStringLiteral("versaoModal"), VersaoModalToStr(VersaoDF, cte_.ide().modal));
     TFxXmlNode* n = no.get();
-    if (ModeloDF == TModeloCTe::moCTeSimp) {
-        TinfModal& m = cte_.infModal();
-        switch (cte_.ide().modal) {
-            case dfe::TModal::mdRodoviario:
-                Anexar(n, Gerar_rodo(m.rodo()));
-                break;
-            case dfe::TModal::mdAereo:
-                Anexar(n, Gerar_aereo(m.aereo()));
-                break;
-            case dfe::TModal::mdAquaviario:
-                Anexar(n, Gerar_aquav(m.aquav()));
-                break;
-            default:
-                break;
-        }
-        return no;
-    }
+    // The simplified CT-e holds its own road, air and waterway groups and no other modal.
+    const bool simplificado = ModeloDF == TModeloCTe::moCTeSimp;
     TInfCTeNorm& norm = cte_.infCTeNorm();
     switch (cte_.ide().modal) {
         case dfe::TModal::mdRodoviario:
-            Anexar(n, ModeloDF == TModeloCTe::moCTe ? Gerar_rodo(norm.rodo())
-                                                    : Gerar_rodoOS(norm.rodoOS()));
+            if (simplificado)
+                Anexar(n, Gerar_rodo(cte_.infModal().rodo()));
+            else
+                Anexar(n, ModeloDF == TModeloCTe::moCTe ? Gerar_rodo(norm.rodo())
+                                                        : Gerar_rodoOS(norm.rodoOS()));
             break;
         case dfe::TModal::mdAereo:
-            Anexar(n, Gerar_aereo(norm.aereo()));
+            Anexar(n, Gerar_aereo(simplificado ? cte_.infModal().aereo() : norm.aereo()));
             break;
         case dfe::TModal::mdAquaviario:
-            Anexar(n, Gerar_aquav(norm.aquav()));
+            Anexar(n, Gerar_aquav(simplificado ? cte_.infModal().aquav() : norm.aquav()));
             break;
         case dfe::TModal::mdFerroviario:
-            Anexar(n, Gerar_ferrov(norm.ferrov()));
+            if (!simplificado)
+                Anexar(n, Gerar_ferrov(norm.ferrov()));
             break;
         case dfe::TModal::mdDutoviario:
-            Anexar(n, Gerar_duto(norm.duto()));
+            if (!simplificado)
+                Anexar(n, Gerar_duto(norm.duto()));
             break;
         case dfe::TModal::mdMultimodal:
-            Anexar(n, Gerar_multimodal(norm.multimodal()));
+            if (!simplificado)
+                Anexar(n, Gerar_multimodal(norm.multimodal()));
             break;
     }
     return no;
@@ -89,108 +68,90 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodo(const TRodo& r) {
     TFxXmlNode* n = no.get();
     Anexar(n, Gerar_RNTRC("#02", r.RNTRC));
     if (Versao2()) {
-        Anexar(n, AddNode(T::tcDat, "#03", "dPrev", 10, 10, 1, Data(r.dPrev),
-                          QStringLiteral("Data prevista de entrega")));
-        Anexar(n, AddNode(T::tcStr, "#04", "lota", 1, 1, 1, LotacaoToStr(r.lota),
-                          QStringLiteral("Indicador de lotação")));
-        Anexar(n, AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, r.CIOT,
-                          QStringLiteral("Código Identificador da Operação de Transporte")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcDat, "#03", "dPrev", 10, 10, 1, Data(r.dPrev), "Data prevista de entrega"},
+             {T::tcStr, "#04", "lota", 1, 1, 1, LotacaoToStr(r.lota), "Indicador de lotação"},
+             {T::tcStr, "#05", "CIOT", 12, 12, 0, r.CIOT,
+              "Código Identificador da Operação de Transporte"}});
     }
-    for (int i = 0; i < r.occ().Count(); ++i) {
-        const TOccCollectionItem& o = r.occ().Items(i);
-        TNo occ = ElementoSemPrefixo(QStringLiteral("occ"));
-        TFxXmlNode* g = occ.get();
-        Anexar(g, AddNode(T::tcStr, "#07", "serie", 1, 3, 0, o.serie));
-        Anexar(g, AddNode(T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc,
-                          QStringLiteral("Número da Ordem de Coleta")));
-        Anexar(g, AddNode(T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)));
-        const TEmiOCC& e = o.emiOcc();
-        TNo emi = ElementoSemPrefixo(QStringLiteral("emiOcc"));
-        TFxXmlNode* x = emi.get();
-        Anexar(x, AddNodeCNPJ(QStringLiteral("#11"), e.CNPJ, 1058, true));
-        Anexar(x, AddNode(T::tcStr, "#12", "cInt", 1, 10, 0, e.cInt,
-                          QStringLiteral("Código interno do emitente")));
-        Anexar(x, AddNode(T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE),
-                          QStringLiteral("Inscrição Estadual")));
-        if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.UF))
-            Invalido("#13", "IE", QStringLiteral("Inscrição Estadual"));
-        Gerar_UFModal(x, "#14", e.UF, 1);
-        Anexar(x, AddNode(T::tcStr, "#15", "fone", 7, 12, 0, Digitos(e.fone),
-                          QStringLiteral("Telefone")));
-        Anexar(g, std::move(emi));
-        Anexar(n, std::move(occ));
-    }
-    ConferirOcorrencias(r.occ().Count(), 10, "#06", "occ",
-                        QStringLiteral("Ordens de Coleta associados"));
+    AnexarLista(*this, n, r.occ(), {10, "#06", "occ", "Ordens de Coleta associados"},
+                [&](const TOccCollectionItem& o) -> TNo {
+                    TNo occ = GrupoDeCampos(
+                        *this, "occ",
+                        {{T::tcStr, "#07", "serie", 1, 3, 0, o.serie},
+                         {T::tcInt, "#08", "nOcc", 1, 6, 1, o.nOcc, "Número da Ordem de Coleta"},
+                         {T::tcDat, "#09", "dEmi", 10, 10, 1, Data(o.dEmi)}});
+                    TFxXmlNode* g = occ.get();
+                    const TEmiOCC& e = o.emiOcc();
+                    TNo emi = ElementoSemPrefixo(QStringLiteral("emiOcc"));
+                    TFxXmlNode* x = emi.get();
+                    Anexar(x, AddNodeCNPJ(QStringLiteral("#11"), e.CNPJ, 1058, true));
+                    AnexarCampos(
+                        *this, x,
+                        {{T::tcStr, "#12", "cInt", 1, 10, 0, e.cInt, "Código interno do emitente"},
+                         {T::tcStr, "#13", "IE", 2, 14, 1, Digitos(e.IE), "Inscrição Estadual"}});
+                    if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.UF))
+                        Invalido("#13", "IE", QStringLiteral("Inscrição Estadual"));
+                    Gerar_UFModal(x, "#14", e.UF, 1);
+                    Anexar(x, AddNode(T::tcStr, "#15", "fone", 7, 12, 0, Digitos(e.fone),
+                                      QStringLiteral("Telefone")));
+                    Anexar(g, std::move(emi));
+                    return occ;
+                });
     if (!Versao2())
         return no;
 
-    for (int i = 0; i < r.valePed().Count(); ++i) {
-        const TValePedCollectionItem& v = r.valePed().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("valePed"));
-        Anexar(g.get(), AddNode(T::tcStr, "#17", "CNPJForn", 14, 14, 1, v.CNPJForn,
-                                QStringLiteral("CNPJ(MF)")));
-        Anexar(g.get(), AddNode(T::tcStr, "#18", "nCompra", 1, 20, 1, v.nCompra,
-                                QStringLiteral("Número do Comprovante de Compra")));
-        Anexar(g.get(),
-               AddNode(T::tcStr, "#19", "CNPJPg", 14, 14, 0, v.CNPJPg, QStringLiteral("CNPJ(MF)")));
-        Anexar(g.get(), Decimal(T::tcDe2, "#20", "vValePed", 1, 15, 1, v.vValePed,
-                                QStringLiteral("Valor do Vale-Pedagio")));
-        Anexar(n, std::move(g));
-    }
-    ConferirOcorrencias(r.valePed().Count(), 990, "#16", "valePed",
-                        QStringLiteral("Valor do Vale-Pedagio"));
+    AnexarLista(
+        *this, n, r.valePed(), {990, "#16", "valePed", "Valor do Vale-Pedagio"},
+        [&](const TValePedCollectionItem& v) -> TNo {
+            return GrupoDeCampos(
+                *this, "valePed",
+                {{T::tcStr, "#17", "CNPJForn", 14, 14, 1, v.CNPJForn, "CNPJ(MF)"},
+                 {T::tcStr, "#18", "nCompra", 1, 20, 1, v.nCompra,
+                  "Número do Comprovante de Compra"},
+                 {T::tcStr, "#19", "CNPJPg", 14, 14, 0, v.CNPJPg, "CNPJ(MF)"},
+                 {T::tcDe2, "#20", "vValePed", 1, 15, 1, v.vValePed, "Valor do Vale-Pedagio"}});
+        });
     // Vehicles and drivers go with a full load only.
     const bool lotacao = r.lota == TLotacao::ltSim;
     if (lotacao) {
-        for (int i = 0; i < r.veic().Count(); ++i)
-            Anexar(n, Gerar_veicRodo(r.veic().Items(i)));
-        ConferirOcorrencias(r.veic().Count(), 4, "#21", "veic", QStringLiteral("Veiculos"));
+        AnexarLista(*this, n, r.veic(), {4, "#21", "veic", "Veiculos"},
+                    [&](const auto& item) -> TNo { return Gerar_veicRodo(item); });
     }
-    for (int i = 0; i < r.lacRodo().Count(); ++i) {
-        TNo g = ElementoSemPrefixo(QStringLiteral("lacRodo"));
-        Anexar(g.get(), AddNode(T::tcStr, "#42", "nLacre", 1, 20, 1, r.lacRodo().Items(i).nLacre,
-                                QStringLiteral("Número dos Lacres")));
-        Anexar(n, std::move(g));
-    }
-    ConferirOcorrencias(r.lacRodo().Count(), 990, "#41", "lacRodo",
-                        QStringLiteral("Grupo de lacres"));
+    AnexarLista(*this, n, r.lacRodo(), {990, "#41", "lacRodo", "Grupo de lacres"},
+                [&](const auto& item) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "lacRodo",
+                        {{T::tcStr, "#42", "nLacre", 1, 20, 1, item.nLacre, "Número dos Lacres"}});
+                });
     if (lotacao) {
-        for (int i = 0; i < r.moto().Count(); ++i) {
-            const TMotoCollectionItem& m = r.moto().Items(i);
-            TNo g = ElementoSemPrefixo(QStringLiteral("moto"));
-            Anexar(g.get(), AddNode(T::tcStr, "#44", "xNome", 2, 60, 1, m.xNome));
-            Anexar(g.get(),
-                   AddNode(T::tcStr, "#45", "CPF", 11, 11, 1, m.CPF, QStringLiteral("CPF")));
-            Anexar(n, std::move(g));
-        }
-        ConferirOcorrencias(r.moto().Count(), 990, "#43", "moto",
-                            QStringLiteral("Grupo de lacres"));
+        AnexarLista(*this, n, r.moto(), {990, "#43", "moto", "Grupo de lacres"},
+                    [&](const TMotoCollectionItem& m) -> TNo {
+                        return GrupoDeCampos(*this, "moto",
+                                             {{T::tcStr, "#44", "xNome", 2, 60, 1, m.xNome},
+                                              {T::tcStr, "#45", "CPF", 11, 11, 1, m.CPF, "CPF"}});
+                    });
     }
     return no;
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_veicRodo(const TVeicCollectionItem& v) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("veic"));
+    TNo no = GrupoDeCampos(
+        *this, "veic",
+        {{T::tcStr, "#22", "cInt", 1, 10, 0, v.cInt, "Código interno do Veículo"},
+         {T::tcStr, "#23", "RENAVAM", 9, 11, 1, v.RENAVAM},
+         {T::tcStr, "#24", "placa", 1, 7, 1, v.placa, "Placa do Veículo"},
+         {T::tcInt, "#25", "tara", 1, 6, 1, v.tara, "Tara em KG"},
+         {T::tcInt, "#26", "capKG", 1, 6, 1, v.capKG, "Capacidade em KG"},
+         {T::tcInt, "#27", "capM3", 1, 3, 1, v.capM3, "Capacidade em M3"},
+         {T::tcStr, "#28", "tpProp", 1, 1, 1, TipoPropriedadeToStr(v.tpProp),
+          "Tipo de Proprietário"},
+         {T::tcStr, "#29", "tpVeic", 1, 1, 1, TipoVeiculoToStr(v.tpVeic), "Tipo de Veículo"},
+         {T::tcStr, "#30", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod), "Tipo de Rodado"},
+         {T::tcStr, "#31", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
+          "Tipo de Carroceria"}});
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#22", "cInt", 1, 10, 0, v.cInt,
-                      QStringLiteral("Código interno do Veículo")));
-    Anexar(n, AddNode(T::tcStr, "#23", "RENAVAM", 9, 11, 1, v.RENAVAM));
-    Anexar(n,
-           AddNode(T::tcStr, "#24", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
-    Anexar(n, AddNode(T::tcInt, "#25", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
-    Anexar(n,
-           AddNode(T::tcInt, "#26", "capKG", 1, 6, 1, v.capKG, QStringLiteral("Capacidade em KG")));
-    Anexar(n,
-           AddNode(T::tcInt, "#27", "capM3", 1, 3, 1, v.capM3, QStringLiteral("Capacidade em M3")));
-    Anexar(n, AddNode(T::tcStr, "#28", "tpProp", 1, 1, 1, TipoPropriedadeToStr(v.tpProp),
-                      QStringLiteral("Tipo de Proprietário")));
-    Anexar(n, AddNode(T::tcStr, "#29", "tpVeic", 1, 1, 1, TipoVeiculoToStr(v.tpVeic),
-                      QStringLiteral("Tipo de Veículo")));
-    Anexar(n, AddNode(T::tcStr, "#30", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
-                      QStringLiteral("Tipo de Rodado")));
-    Anexar(n, AddNode(T::tcStr, "#31", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
-                      QStringLiteral("Tipo de Carroceria")));
     Gerar_UFModal(n, "#32", v.UF, 1);
     const TProp& p = v.Prop();
     if (!(p.CNPJCPF.trimmed().isEmpty() && p.RNTRC.trimmed().isEmpty() &&
@@ -221,10 +182,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodoOS(const TRodoOS& r) {
         Anexar(n, AddNode(T::tcStr, "#03", "NroRegEstadual", 25, 25, 1, r.NroRegEstadual, descReg));
     const TVeicOS& v = r.veic();
     if (!v.placa.trimmed().isEmpty()) {
-        TNo veic = ElementoSemPrefixo(QStringLiteral("veic"));
+        TNo veic = GrupoDeCampos(*this, "veic",
+                                 {{T::tcStr, "#05", "placa", 1, 7, 1, v.placa},
+                                  {T::tcStr, "#06", "RENAVAM", 9, 11, 0, v.RENAVAM}});
         TFxXmlNode* g = veic.get();
-        Anexar(g, AddNode(T::tcStr, "#05", "placa", 1, 7, 1, v.placa));
-        Anexar(g, AddNode(T::tcStr, "#06", "RENAVAM", 9, 11, 0, v.RENAVAM));
         const TPropOS& p = v.prop();
         if (!(p.CNPJCPF.trimmed().isEmpty() && p.xNome.trimmed().isEmpty())) {
             TNo prop = ElementoSemPrefixo(QStringLiteral("prop"));
@@ -263,19 +224,18 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_rodoOS(const TRodoOS& r) {
 // ---- air ----
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aereo(const TAereo& a) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("aereo"));
+    TNo no = GrupoDeCampos(
+        *this, "aereo",
+        {{T::tcInt, "#02", "nMinu", 9, 9, 0, a.nMinu, "Número da Minuta"},
+         {T::tcStr, "#03", "nOCA", 11, 11, 0, a.nOCA, "Número Operacional do Conhecimento Aéreo"},
+         {T::tcDat, "#04", "dPrevAereo", 10, 10, 0, Data(a.dPrevAereo),
+          "Data prevista de entrega"}});
     TFxXmlNode* n = no.get();
-    Anexar(n,
-           AddNode(T::tcInt, "#02", "nMinu", 9, 9, 0, a.nMinu, QStringLiteral("Número da Minuta")));
-    Anexar(n, AddNode(T::tcStr, "#03", "nOCA", 11, 11, 0, a.nOCA,
-                      QStringLiteral("Número Operacional do Conhecimento Aéreo")));
-    Anexar(n, AddNode(T::tcDat, "#04", "dPrevAereo", 10, 10, 0, Data(a.dPrevAereo),
-                      QStringLiteral("Data prevista de entrega")));
     if (Versao2()) {
-        Anexar(n, AddNode(T::tcStr, "#05", "xLAgEmi", 1, 20, 0, a.xLAgEmi,
-                          QStringLiteral("Identificação do Emissor")));
-        Anexar(n, AddNode(T::tcStr, "#06", "IdT", 1, 14, 0, a.IdT,
-                          QStringLiteral("Identificação Interna do Tomador")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#05", "xLAgEmi", 1, 20, 0, a.xLAgEmi, "Identificação do Emissor"},
+             {T::tcStr, "#06", "IdT", 1, 14, 0, a.IdT, "Identificação Interna do Tomador"}});
         Anexar(n, Gerar_tarifa(a.tarifa()));
         Anexar(n, Gerar_natCarga(a.natCarga()));
         return no;
@@ -306,14 +266,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_natCarga(const TNatCarga& c) {
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_tarifa(const TTarifa& t) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("tarifa"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#08", "CL", 1, 2, 1, t.CL, QStringLiteral("Classe")));
-    Anexar(n,
-           AddNode(T::tcStr, "#09", "cTar", 1, 4, 0, t.cTar, QStringLiteral("Código da Tarifa")));
-    Anexar(n,
-           Decimal(T::tcDe2, "#10", "vTar", 1, 15, 1, t.vTar, QStringLiteral("Valor da Tarifa")));
-    return no;
+    return GrupoDeCampos(*this, "tarifa",
+                         {{T::tcStr, "#08", "CL", 1, 2, 1, t.CL, "Classe"},
+                          {T::tcStr, "#09", "cTar", 1, 4, 0, t.cTar, "Código da Tarifa"},
+                          {T::tcDe2, "#10", "vTar", 1, 15, 1, t.vTar, "Valor da Tarifa"}});
 }
 
 // ---- waterway ----
@@ -322,47 +278,38 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_aquav(const TAquav& a) {
     TNo no = ElementoSemPrefixo(QStringLiteral("aquav"));
     TFxXmlNode* n = no.get();
     const bool v2 = Versao2();
-    Anexar(n, Decimal(T::tcDe2, "#02", "vPrest", 1, 15, 1, a.vPrest,
-                      QStringLiteral("Valor da prestação BC do AFRMM")));
-    Anexar(n, Decimal(T::tcDe2, "#03", "vAFRMM", 1, 15, 1, a.vAFRMM,
-                      QStringLiteral("Valor da AFRMM")));
+    AnexarCampos(*this, n,
+                 {{T::tcDe2, "#02", "vPrest", 1, 15, 1, a.vPrest, "Valor da prestação BC do AFRMM"},
+                  {T::tcDe2, "#03", "vAFRMM", 1, 15, 1, a.vAFRMM, "Valor da AFRMM"}});
     if (v2) {
-        Anexar(n, AddNode(T::tcStr, "#04", "nBooking", 1, 10, 0, a.nBooking,
-                          QStringLiteral("Número do Booking")));
-        Anexar(n, AddNode(T::tcStr, "#05", "nCtrl", 1, 10, 0, a.nCtrl,
-                          QStringLiteral("Número de Controle")));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#04", "nBooking", 1, 10, 0, a.nBooking, "Número do Booking"},
+                      {T::tcStr, "#05", "nCtrl", 1, 10, 0, a.nCtrl, "Número de Controle"}});
     }
     Anexar(n, AddNode(T::tcStr, "#06", "xNavio", 1, 60, 1, a.xNavio,
                       QStringLiteral("Identificação do Navio")));
-    for (int i = 0; i < a.balsa().Count(); ++i) {
-        TNo b = ElementoSemPrefixo(QStringLiteral("balsa"));
-        Anexar(b.get(), AddNode(T::tcStr, "#08", "xBalsa", 1, 60, 1, a.balsa().Items(i).xBalsa,
-                                QStringLiteral("Identificador da Balsa")));
-        Anexar(n, std::move(b));
-    }
-    ConferirOcorrencias(a.balsa().Count(), 3, "#07", "balsa",
-                        QStringLiteral("Identificador da Balsa"));
-    Anexar(n, AddNode(T::tcStr, "#09", "nViag", 1, 10, 0, a.nViag,
-                      QStringLiteral("Número da Viagem")));
-    Anexar(n, AddNode(T::tcStr, "#10", "direc", 1, 1, 1, DirecaoToStr(a.direc),
-                      QStringLiteral("Direção")));
+    AnexarLista(*this, n, a.balsa(), {3, "#07", "balsa", "Identificador da Balsa"},
+                [&](const auto& item) -> TNo {
+                    return GrupoDeCampos(*this, "balsa",
+                                         {{T::tcStr, "#08", "xBalsa", 1, 60, 1, item.xBalsa,
+                                           "Identificador da Balsa"}});
+                });
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#09", "nViag", 1, 10, 0, a.nViag, "Número da Viagem"},
+                  {T::tcStr, "#10", "direc", 1, 1, 1, DirecaoToStr(a.direc), "Direção"}});
     const QString descNav = QStringLiteral("Tipo de Navegação");
     if (v2) {
-        Anexar(n, AddNode(T::tcStr, "#11", "prtEmb", 1, 60, 0, a.prtEmb,
-                          QStringLiteral("Porto de Embarque")));
-        Anexar(n, AddNode(T::tcStr, "#12", "prtTrans", 1, 60, 0, a.prtTrans,
-                          QStringLiteral("Porto de Transbordo")));
-        Anexar(n, AddNode(T::tcStr, "#13", "prtDest", 1, 60, 0, a.prtDest,
-                          QStringLiteral("Porto de Destino")));
-        Anexar(n, AddNode(T::tcStr, "#14", "tpNav", 1, 1, 1, dfe::TipoNavegacaoToStr(a.tpNav),
-                          descNav));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#11", "prtEmb", 1, 60, 0, a.prtEmb, "Porto de Embarque"},
+             {T::tcStr, "#12", "prtTrans", 1, 60, 0, a.prtTrans, "Porto de Transbordo"},
+             {T::tcStr, "#13", "prtDest", 1, 60, 0, a.prtDest, "Porto de Destino"},
+             {T::tcStr, "#14", "tpNav", 1, 1, 1, dfe::TipoNavegacaoToStr(a.tpNav), descNav}});
     }
     Anexar(n, AddNode(T::tcStr, "#15", "irin", 1, 10, 1, a.irin,
                       QStringLiteral("Irin do navio sempre deverá ser informado")));
-    for (int i = 0; i < a.detCont().Count(); ++i)
-        Anexar(n, Gerar_detCont(a.detCont().Items(i)));
-    ConferirOcorrencias(a.detCont().Count(), 999, "#16", "detCont",
-                        QStringLiteral("Detalhamento dos Containers"));
+    AnexarLista(*this, n, a.detCont(), {999, "#16", "detCont", "Detalhamento dos Containers"},
+                [&](const auto& item) -> TNo { return Gerar_detCont(item); });
     if (!v2)
         Anexar(n, AddNode(T::tcStr, "#28", "tpNav", 1, 1, 0, dfe::TipoNavegacaoToStr(a.tpNav),
                           descNav));
@@ -374,13 +321,12 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
     TFxXmlNode* n = no.get();
     Anexar(n, AddNode(T::tcStr, "#17", "nCont", 1, 20, 1, c.nCont,
                       QStringLiteral("Identificação do Container")));
-    for (int i = 0; i < c.Lacre().Count(); ++i) {
-        TNo l = ElementoSemPrefixo(QStringLiteral("lacre"));
-        Anexar(l.get(), AddNode(T::tcStr, "#19", "nLacre", 1, 20, 1, c.Lacre().Items(i).nLacre,
-                                QStringLiteral("Número dos Lacres")));
-        Anexar(n, std::move(l));
-    }
-    ConferirOcorrencias(c.Lacre().Count(), 3, "#18", "lacre", QStringLiteral("Número dos Lacres"));
+    AnexarLista(*this, n, c.Lacre(), {3, "#18", "lacre", "Número dos Lacres"},
+                [&](const auto& item) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "lacre",
+                        {{T::tcStr, "#19", "nLacre", 1, 20, 1, item.nLacre, "Número dos Lacres"}});
+                });
     const TInfDocAquav& d = c.infDoc();
     if (d.infNF().Count() == 0 && d.infNFe().Count() == 0)
         return no;
@@ -388,29 +334,23 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_detCont(const TdetContCollectionItem& c)
     TFxXmlNode* x = doc.get();
     const QString descSerie = QStringLiteral("Série do Documento Fiscal");
     const QString descRat = QStringLiteral("Quantidade Rateada");
-    for (int i = 0; i < d.infNF().Count(); ++i) {
-        const TInfNFAquavCollectionItem& nf = d.infNF().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("infNF"));
-        Anexar(g.get(), AddNode(T::tcStr, "#22", "serie", 1, 3, 1, nf.serie, descSerie));
-        Anexar(g.get(), AddNode(T::tcStr, "#23", "nDoc", 1, 20, 1, Digitos(nf.nDoc),
-                                QStringLiteral("Número da Nota Fiscal")));
-        Anexar(g.get(), AddNode(T::tcDe2, "#24", "unidRat", 1, 5, 0, nf.unidRat, descRat));
-        Anexar(x, std::move(g));
-    }
-    ConferirOcorrencias(d.infNF().Count(), 999, "#21", "infNF",
-                        QStringLiteral("Informações da Nota Fiscal"));
-    for (int i = 0; i < d.infNFe().Count(); ++i) {
-        const TInfNFeAquavCollectionItem& nfe = d.infNFe().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("infNFe"));
-        Anexar(g.get(), AddNode(T::tcStr, "#26", "chave", 44, 44, 1,
-                                dfe::util::ExtrairChaveDoId(nfe.chave), descSerie));
-        ConferirChave(nfe.chave, "#26", "chave",
-                      QStringLiteral("Chave de acesso das NF-e referenciadas"));
-        Anexar(g.get(), AddNode(T::tcDe2, "#27", "unidRat", 1, 5, 0, nfe.unidRat, descRat));
-        Anexar(x, std::move(g));
-    }
-    ConferirOcorrencias(d.infNFe().Count(), 999, "#25", "infNFe",
-                        QStringLiteral("Informações da Nota Fiscal"));
+    AnexarLista(
+        *this, x, d.infNF(), {999, "#21", "infNF", "Informações da Nota Fiscal"},
+        [&](const TInfNFAquavCollectionItem& nf) -> TNo {
+            return GrupoDeCampos(
+                *this, "infNF",
+                {{T::tcStr, "#22", "serie", 1, 3, 1, nf.serie, descSerie},
+                 {T::tcStr, "#23", "nDoc", 1, 20, 1, Digitos(nf.nDoc), "Número da Nota Fiscal"},
+                 {T::tcDe2, "#24", "unidRat", 1, 5, 0, nf.unidRat, descRat}});
+        });
+    AnexarLista(
+        *this, x, d.infNFe(), {999, "#25", "infNFe", "Informações da Nota Fiscal"},
+        [&](const TInfNFeAquavCollectionItem& nfe) -> TNo {
+            TNo g = ElementoSemPrefixo(QStringLiteral("infNFe"));
+            Anexar(g.get(), Gerar_ChaveRef("#26", "chave", nfe.chave, descSerie, kDescChaveNFe));
+            Anexar(g.get(), AddNode(T::tcDe2, "#27", "unidRat", 1, 5, 0, nfe.unidRat, descRat));
+            return g;
+        });
     Anexar(n, std::move(doc));
     return no;
 }
@@ -425,18 +365,17 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
     const bool mutuo = f.tpTraf == TTipoTrafego::ttMutuo;
     if (mutuo) {
         const TTrafMut& t = f.trafMut();
-        TNo g = ElementoSemPrefixo(QStringLiteral("trafMut"));
+        TNo g = GrupoDeCampos(*this, "trafMut",
+                              {{T::tcStr, "#04", "respFat", 1, 1, 1, TrafegoMutuoToStr(t.respFat),
+                                "Responsável pelo Faturamento"},
+                               {T::tcStr, "#05", "ferrEmi", 1, 1, 1, TrafegoMutuoToStr(t.ferrEmi),
+                                "Ferrovia Emitente do CTe"}});
         TFxXmlNode* x = g.get();
-        Anexar(x, AddNode(T::tcStr, "#04", "respFat", 1, 1, 1, TrafegoMutuoToStr(t.respFat),
-                          QStringLiteral("Responsável pelo Faturamento")));
-        Anexar(x, AddNode(T::tcStr, "#05", "ferrEmi", 1, 1, 1, TrafegoMutuoToStr(t.ferrEmi),
-                          QStringLiteral("Ferrovia Emitente do CTe")));
         if (!Versao2()) {
-            Anexar(x, Decimal(T::tcDe2, "#06", "vFrete", 1, 15, 0, t.vFrete,
-                              QStringLiteral("Valor Total do Frete")));
-            Anexar(x, AddNode(T::tcStr, "#07", "chCTeFerroOrigem", 44, 44, 0,
-                              dfe::util::ExtrairChaveDoId(t.chCTeFerroOrigem),
-                              QStringLiteral("Chave do DFe")));
+            AnexarCampos(*this, x,
+                         {{T::tcDe2, "#06", "vFrete", 1, 15, 0, t.vFrete, "Valor Total do Frete"},
+                          {T::tcStr, "#07", "chCTeFerroOrigem", 44, 44, 0,
+                           dfe::util::ExtrairChaveDoId(t.chCTeFerroOrigem), "Chave do DFe"}});
             ConferirChave(t.chCTeFerroOrigem, "#07", "chCTeFerroOrigem",
                           QStringLiteral("Chave do DFe"));
             for (TNo& e : Gerar_ferroEnv(f.ferroEnv()))
@@ -448,39 +387,29 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ferrov(const TFerrov& f) {
                       QStringLiteral("Fluxo Ferroviário")));
     if (!Versao2())
         return no;
-    Anexar(n, AddNode(T::tcStr, "#07", "idTrem", 1, 7, 0, f.idTrem,
-                      QStringLiteral("Identificação do Trem")));
-    Anexar(n, Decimal(T::tcDe2, "#08", "vFrete", 1, 15, 0, f.vFrete,
-                      QStringLiteral("Valor Total do Frete")));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#07", "idTrem", 1, 7, 0, f.idTrem, "Identificação do Trem"},
+                  {T::tcDe2, "#08", "vFrete", 1, 15, 0, f.vFrete, "Valor Total do Frete"}});
     for (TNo& e : Gerar_ferroEnv(f.ferroEnv()))
         Anexar(n, std::move(e));
-    for (int i = 0; i < f.detVag().Count(); ++i) {
-        const TDetVagCollectionItem& v = f.detVag().Items(i);
-        TNo g = ElementoSemPrefixo(QStringLiteral("detVag"));
-        TFxXmlNode* x = g.get();
-        Anexar(x, AddNode(T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag,
-                          QStringLiteral("Identificação do vagão")));
-        Anexar(x, Decimal(T::tcDe2, "#25", "cap", 1, 5, 0, v.cap,
-                          QStringLiteral("Capacidade em Toneladas")));
-        Anexar(x, AddNode(T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag,
-                          QStringLiteral("Tipo de Vagão")));
-        Anexar(x, Decimal(T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR,
-                          QStringLiteral("Peso Real em Toneladas")));
-        Anexar(x, Decimal(T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
-                          QStringLiteral("Peso Base de Calculo de Frete em Toneladas")));
-        Anexar(n, std::move(g));
-    }
-    ConferirOcorrencias(f.detVag().Count(), 990, "#23", "detVag",
-                        QStringLiteral("Identificação do vagão"));
+    AnexarLista(*this, n, f.detVag(), {990, "#23", "detVag", "Identificação do vagão"},
+                [&](const TDetVagCollectionItem& v) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "detVag",
+                        {{T::tcInt, "#24", "nVag", 8, 8, 1, v.nVag, "Identificação do vagão"},
+                         {T::tcDe2, "#25", "cap", 1, 5, 0, v.cap, "Capacidade em Toneladas"},
+                         {T::tcStr, "#26", "tpVag", 3, 3, 0, v.tpVag, "Tipo de Vagão"},
+                         {T::tcDe2, "#27", "pesoR", 1, 5, 1, v.pesoR, "Peso Real em Toneladas"},
+                         {T::tcDe2, "#28", "pesoBC", 1, 5, 1, v.pesoBC,
+                          "Peso Base de Calculo de Frete em Toneladas"}});
+                });
     return no;
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCollection& lista) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TFerroEnvCollectionItem& e = lista.Items(i);
+    return GruposDaLista(lista, [&](const TFerroEnvCollectionItem& e) -> TNo {
         if (e.CNPJ.trimmed().isEmpty() && e.xNome.trimmed().isEmpty())
-            continue;
+            return nullptr;
         TNo no = ElementoSemPrefixo(QStringLiteral("ferroEnv"));
         TFxXmlNode* n = no.get();
         Anexar(n, AddNodeCNPJ(QStringLiteral("#10"), e.CNPJ, 1058, true));
@@ -503,47 +432,40 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCol
         endereco.CEP = a.CEP;
         endereco.UF = a.UF;
         Anexar(n, Gerar_EnderecoEmit(QStringLiteral("enderFerro"), endereco, nullptr));
-        r.push_back(std::move(no));
-    }
-    return r;
+        return no;
+    });
 }
 
 // ---- pipeline and multimodal ----
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_duto(const TDuto& d) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("duto"));
-    TFxXmlNode* n = no.get();
-    Anexar(n,
-           Decimal(T::tcDe6, "#02", "vTar", 1, 15, 0, d.vTar, QStringLiteral("Valor da Tarifa")));
-    Anexar(n, AddNode(T::tcDat, "#03", "dIni", 10, 10, 1, Data(d.dIni),
-                      QStringLiteral("Data inicial")));
-    Anexar(n,
-           AddNode(T::tcDat, "#04", "dFim", 10, 10, 1, Data(d.dFim), QStringLiteral("Data final")));
-    Anexar(n, AddNode(T::tcDat, "#10", "dRefPgto", 10, 10, 0, Data(d.dRefPgto),
-                      QStringLiteral("Data de referência do pagamento")));
-    Anexar(n, AddNode(T::tcStr, "#05", "classDuto", 1, 1, 0, classDutoToStr(d.classDuto),
-                      QStringLiteral("Classificação do Dutoviário")));
-    Anexar(n,
-           AddNode(T::tcStr, "#06", "tpContratacao", 1, 1, 0, tpContratacaoToStr(d.tpContratacao),
-                   QStringLiteral("Tipo de contratação do serviço de transporte (apenas para "
-                                  "gasoduto)")));
-    Anexar(n, AddNode(T::tcStr, "#07", "codPontoEntrada", 2, 20, 0, d.codPontoEntrada,
-                      QStringLiteral("Código do Ponto de Entrada")));
-    Anexar(n, AddNode(T::tcStr, "#08", "codPontoSaida", 2, 20, 0, d.codPontoSaida,
-                      QStringLiteral("Código do Ponto de Saída")));
-    Anexar(n, AddNode(T::tcStr, "#09", "nContrato", 2, 20, 0, d.nContrato,
-                      QStringLiteral("Número do Contrato de Capacidade")));
-    return no;
+    return GrupoDeCampos(
+        *this, "duto",
+        {{T::tcDe6, "#02", "vTar", 1, 15, 0, d.vTar, "Valor da Tarifa"},
+         {T::tcDat, "#03", "dIni", 10, 10, 1, Data(d.dIni), "Data inicial"},
+         {T::tcDat, "#04", "dFim", 10, 10, 1, Data(d.dFim), "Data final"},
+         {T::tcDat, "#10", "dRefPgto", 10, 10, 0, Data(d.dRefPgto),
+          "Data de referência do pagamento"},
+         {T::tcStr, "#05", "classDuto", 1, 1, 0, classDutoToStr(d.classDuto),
+          "Classificação do Dutoviário"},
+         {T::tcStr, "#06", "tpContratacao", 1, 1, 0, tpContratacaoToStr(d.tpContratacao),
+          "Tipo de contratação do serviço de transporte (apenas para "
+          "gasoduto)"},
+         {T::tcStr, "#07", "codPontoEntrada", 2, 20, 0, d.codPontoEntrada,
+          "Código do Ponto de Entrada"},
+         {T::tcStr, "#08", "codPontoSaida", 2, 20, 0, d.codPontoSaida, "Código do Ponto de Saída"},
+         {T::tcStr, "#09", "nContrato", 2, 20, 0, d.nContrato,
+          "Número do Contrato de Capacidade"}});
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_multimodal(const TMultimodal& m) {
-    TNo no = ElementoSemPrefixo(QStringLiteral("multimodal"));
+    TNo no = GrupoDeCampos(*this, "multimodal",
+                           {{T::tcStr, "#02", "COTM", 1, 255, 1, m.COTM,
+                             "Número do Certificado do Operador de Transporte "
+                             "Multimodal"},
+                            {T::tcStr, "#03", "indNegociavel", 1, 1, 1,
+                             indNegociavelToStr(m.indNegociavel), "Indicador Negociável"}});
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#02", "COTM", 1, 255, 1, m.COTM,
-                      QStringLiteral("Número do Certificado do Operador de Transporte "
-                                     "Multimodal")));
-    Anexar(n, AddNode(T::tcStr, "#03", "indNegociavel", 1, 1, 1,
-                      indNegociavelToStr(m.indNegociavel), QStringLiteral("Indicador Negociável")));
     if (Versao2() || m.xSeg.trimmed().isEmpty())
         return no;
     TNo seg = ElementoSemPrefixo(QStringLiteral("seg"));
@@ -552,10 +474,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_multimodal(const TMultimodal& m) {
                               QStringLiteral("Nome da Seguradora")));
     Anexar(inf.get(), AddNodeCNPJ(QStringLiteral("#07"), m.CNPJ, 1058, true));
     Anexar(seg.get(), std::move(inf));
-    Anexar(seg.get(), AddNode(T::tcStr, "#08", "nApol", 1, 20, 0, m.nApol,
-                              QStringLiteral("Número da Apólice")));
-    Anexar(seg.get(), AddNode(T::tcStr, "#09", "nAver", 1, 20, 0, m.nAver,
-                              QStringLiteral("Número da Averbação")));
+    AnexarCampos(*this, seg.get(),
+                 {{T::tcStr, "#08", "nApol", 1, 20, 0, m.nApol, "Número da Apólice"},
+                  {T::tcStr, "#09", "nAver", 1, 20, 0, m.nAver, "Número da Averbação"}});
     Anexar(n, std::move(seg));
     return no;
 }

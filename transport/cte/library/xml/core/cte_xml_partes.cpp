@@ -11,15 +11,6 @@ namespace transport::cte {
 
 using T = TFxTipoCampo;
 
-namespace {
-
-const QString& DescIE() {
-    static const QString d = QStringLiteral("Inscrição Estadual");
-    return d;
-}
-
-}  // namespace
-
 void TCTeXmlWriter::NormatizarMunicipio(int& cMun, QString& xMun, QString& uf, int cPais) const {
     if (cPais != 1058) {
         cMun = 9999999;
@@ -38,11 +29,12 @@ void TCTeXmlWriter::NormatizarMunicipio(int& cMun, QString& xMun, QString& uf, i
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_IE(const QString& ie, const QString& uf) {
     TNo no;
     if (ie.trimmed() == QLatin1String("ISENTO"))
-        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 1, ie, DescIE());
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 1, ie, QStringLiteral("Inscrição Estadual"));
     else
-        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 0, Digitos(ie), DescIE());
+        no = AddNode(T::tcStr, "#041", "IE", 0, 14, 0, Digitos(ie),
+                     QStringLiteral("Inscrição Estadual"));
     if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(ie, uf))
-        Invalido("#041", "IE", DescIE());
+        Invalido("#041", "IE", QStringLiteral("Inscrição Estadual"));
     return no;
 }
 
@@ -64,9 +56,9 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Endereco(const QString& nome, TEndereco&
     TNo no = ElementoSemPrefixo(nome);
     TFxXmlNode* n = no.get();
     Gerar_Logradouro(n, a, a.cPais);
-    Anexar(n,
-           AddNode(T::tcInt, "C13", "cPais", 4, 4, 0, a.cPais, QStringLiteral("Código do País")));
-    Anexar(n, AddNode(T::tcStr, "C15", "xPais", 2, 60, 0, a.xPais, QStringLiteral("Nome do País")));
+    AnexarCampos(*this, n,
+                 {{T::tcInt, "C13", "cPais", 4, 4, 0, a.cPais, "Código do País"},
+                  {T::tcStr, "C15", "xPais", 2, 60, 0, a.xPais, "Nome do País"}});
     return no;
 }
 
@@ -102,39 +94,41 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_emit() {
     const bool simp = ModeloDF == TModeloCTe::moCTeSimp;
     TNo no = ElementoSemPrefixo(QStringLiteral("emit"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
     // The CT-e and simplified CT-e layouts take a CPF issuer (IE "ISENTO"), whose registration
     // has no digits and is left out; the CT-e OS and GTV-e take a CNPJ and its IE only.
     const bool aceitaCPF = cte || simp;
     const bool cpf = aceitaCPF && dfe::SomenteAlfanumericos(e.CNPJ.trimmed()).size() == 11;
     if (cpf)
-        add(AddNodeCNPJCPF(QStringLiteral("#098"), QStringLiteral("#098"), e.CNPJ, true, true));
+        Anexar(n,
+               AddNodeCNPJCPF(QStringLiteral("#098"), QStringLiteral("#098"), e.CNPJ, true, true));
     else
-        add(AddNodeCNPJ(QStringLiteral("#098"), e.CNPJ, 1058, true));
+        Anexar(n, AddNodeCNPJ(QStringLiteral("#098"), e.CNPJ, 1058, true));
     const QString ie = Digitos(e.IE);
-    add(AddNode(T::tcStr, "#099", "IE", 2, 14, aceitaCPF ? 0 : 1, ie, DescIE()));
+    Anexar(n, AddNode(T::tcStr, "#099", "IE", 2, 14, aceitaCPF ? 0 : 1, ie,
+                      QStringLiteral("Inscrição Estadual")));
     if (aceitaCPF && !cpf && ie.isEmpty())
         AdicionarAlerta(QStringLiteral("#099"), QStringLiteral("IE"),
-                        QStringLiteral("Nenhum valor informado"), DescIE());
+                        QStringLiteral("Nenhum valor informado"),
+                        QStringLiteral("Inscrição Estadual"));
     if (opcoes_.ValidarInscricoes && !dfe::util::ValidarIE(e.IE, e.enderEmit().UF))
-        Invalido("#099", "IE", DescIE());
+        Invalido("#099", "IE", QStringLiteral("Inscrição Estadual"));
     if (!Versao2() && cte)
-        add(AddNode(T::tcStr, "#100", "IEST", 2, 14, 0, Digitos(e.IEST),
-                    QStringLiteral("Inscrição Estadual do Substituto tributário")));
-    add(AddNode(T::tcStr, "#101", "xNome", 2, 60, 1, e.xNome,
-                QStringLiteral("Razão social ou Nome")));
-    add(AddNode(T::tcStr, "#102", "xFant", 2, 60, 0, e.xFant, QStringLiteral("Nome fantasia")));
-    add(Gerar_enderEmit());
+        Anexar(n, AddNode(T::tcStr, "#100", "IEST", 2, 14, 0, Digitos(e.IEST),
+                          QStringLiteral("Inscrição Estadual do Substituto tributário")));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#101", "xNome", 2, 60, 1, e.xNome, "Razão social ou Nome"},
+                  {T::tcStr, "#102", "xFant", 2, 60, 0, e.xFant, "Nome fantasia"}});
+    Anexar(n, Gerar_enderEmit());
     if (ModeloDF != TModeloCTe::moGTVe)
-        add(AddNode(T::tcStr, "#103", "CRT", 1, 1, Versao4() ? 1 : 0, CRTCTeToStr(e.CRT),
-                    QStringLiteral("Código do Regime Tributário")));
-    add(AddNode(T::tcStr, "#104", "ISUFEmit", 8, 9, 0, e.ISUFEmit,
-                QStringLiteral("Inscrição do emitente da Suframa")));
+        Anexar(n, AddNode(T::tcStr, "#103", "CRT", 1, 1, Versao4() ? 1 : 0, CRTCTeToStr(e.CRT),
+                          QStringLiteral("Código do Regime Tributário")));
+    Anexar(n, AddNode(T::tcStr, "#104", "ISUFEmit", 8, 9, 0, e.ISUFEmit,
+                      QStringLiteral("Inscrição do emitente da Suframa")));
     if (ModeloDF != TModeloCTe::moGTVe)
-        add(AddNode(T::tcStr, "#104", "tpRegimeIBSCBS", 1, 1, 0,
-                    dfe::tpRegimeIBSCBSToStr(e.tpRegimeIBSCBS),
-                    QStringLiteral("Tipo de Regime de Apuração do IBS e da CBS")));
+        Anexar(n, AddNode(T::tcStr, "#104", "tpRegimeIBSCBS", 1, 1, 0,
+                          dfe::tpRegimeIBSCBSToStr(e.tpRegimeIBSCBS),
+                          QStringLiteral("Tipo de Regime de Apuração do IBS e da CBS")));
     return no;
 }
 
@@ -223,12 +217,12 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma() {
         ide.tpAmb == dfe::TFxTipoAmbiente::taHomologacao;
     TNo no = ElementoSemPrefixo(QStringLiteral("toma"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
     if (simp) {
-        add(AddNode(T::tcStr, "#036", "toma", 1, 1, 1, TomadorToStr(t.Toma),
-                    QStringLiteral("Tomador do Serviço")));
-        add(AddNode(T::tcStr, "#037", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(t.indIEToma),
-                    QStringLiteral("Indicador de I.E. do tomador")));
+        AnexarCampos(
+            *this, n,
+            {{T::tcStr, "#036", "toma", 1, 1, 1, TomadorToStr(t.Toma), "Tomador do Serviço"},
+             {T::tcStr, "#037", "indIEToma", 1, 1, 1, dfe::indIEDestToStr(t.indIEToma),
+              "Indicador de I.E. do tomador"}});
     }
     Gerar_Parte(n, {"#064", "#065", "#068", t.CNPJCPF, t.IE, e.UF, e.cPais,
                     homologacao ? NomeHomologacao(true) : t.xNome});
@@ -236,7 +230,8 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_toma() {
     if (simp)
         Gerar_ISUF(n, t.ISUF);
     else
-        add(AddNode(T::tcStr, "#069", "xFant", 2, 60, 0, t.xFant, QStringLiteral("Nome fantasia")));
+        Anexar(n, AddNode(T::tcStr, "#069", "xFant", 2, 60, 0, t.xFant,
+                          QStringLiteral("Nome fantasia")));
     Gerar_Contato(n, {"#070", "#082"}, t.fone, nullptr, QStringLiteral("enderToma"), e, t.email);
     return no;
 }

@@ -10,26 +10,11 @@ using T = TFxTipoCampo;
 
 namespace {
 
-const QString& DescBC() {
-    static const QString d = QStringLiteral("Valor da BC do ICMS");
-    return d;
-}
-const QString& DescAliq() {
-    static const QString d = QStringLiteral("Alíquota do imposto");
-    return d;
-}
-const QString& DescValor() {
-    static const QString d = QStringLiteral("Valor do ICMS");
-    return d;
-}
-const QString& DescRedBC() {
-    static const QString d = QStringLiteral("Percentual da Redução de BC");
-    return d;
-}
-const QString& DescCred() {
-    static const QString d = QStringLiteral("Valor do Crédito outorgado/presumido");
-    return d;
-}
+constexpr const char* kDescBC = "Valor da BC do ICMS";
+constexpr const char* kDescAliq = "Alíquota do imposto";
+constexpr const char* kDescValor = "Valor do ICMS";
+constexpr const char* kDescRedBC = "Percentual da Redução de BC";
+constexpr const char* kDescCred = "Valor do Crédito outorgado/presumido";
 
 bool Positivo(Currency c) {
     return c > Currency();
@@ -39,12 +24,12 @@ bool Positivo(Currency c) {
 
 void TCTeXmlWriter::Gerar_ValoresPrestacao(TFxXmlNode* n, const char* const (&tags)[3],
                                            Currency vTPrest, Currency vTPrestLiq, Currency vRec) {
-    Anexar(n, Decimal(T::tcDe2, "#209", tags[0], 1, 15, 1, vTPrest,
-                      QStringLiteral("Valor total da prestação do serviço")));
-    Anexar(n, Decimal(T::tcDe2, "#209", tags[1], 1, 15, 0, vTPrestLiq,
-                      QStringLiteral("Valor Líquido da Prestação SEM tributos")));
-    Anexar(n,
-           Decimal(T::tcDe2, "#210", tags[2], 1, 15, 1, vRec, QStringLiteral("Valor a Receber")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcDe2, "#209", tags[0], 1, 15, 1, vTPrest, "Valor total da prestação do serviço"},
+         {T::tcDe2, "#209", tags[1], 1, 15, 0, vTPrestLiq,
+          "Valor Líquido da Prestação SEM tributos"},
+         {T::tcDe2, "#210", tags[2], 1, 15, 1, vRec, "Valor a Receber"}});
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_vPrest() {
@@ -58,21 +43,17 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_vPrest() {
 }
 
 std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_Comp(const TCompCollection& lista) {
-    std::vector<TNo> r;
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TCompCollectionItem& item = lista.Items(i);
-        // A component without a name or a value is not written.
-        if (item.xNome.trimmed().isEmpty() || item.vComp == Currency())
-            continue;
-        TNo no = ElementoSemPrefixo(QStringLiteral("Comp"));
-        Anexar(no.get(), AddNode(T::tcStr, "#212", "xNome", 1, 15, 1, item.xNome,
-                                 QStringLiteral("Nome do Componente")));
-        Anexar(no.get(), Decimal(T::tcDe2, "#213", "vComp", 1, 15, 1, item.vComp,
-                                 QStringLiteral("Valor do Componente")));
-        r.push_back(std::move(no));
-    }
-    ConferirOcorrencias(lista.Count(), 990, "#211", "Comp");
-    return r;
+    return GruposDaLista(
+        *this, lista, {990, "#211", "Comp"}, [&](const TCompCollectionItem& item) -> TNo {
+            // A component without a name or a value is not written.
+            if (item.xNome.trimmed().isEmpty() || item.vComp == Currency())
+                return nullptr;
+            TNo no = GrupoDeCampos(
+                *this, "Comp",
+                {{T::tcStr, "#212", "xNome", 1, 15, 1, item.xNome, "Nome do Componente"},
+                 {T::tcDe2, "#213", "vComp", 1, 15, 1, item.vComp, "Valor do Componente"}});
+            return no;
+        });
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_imp() {
@@ -80,10 +61,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_imp() {
     TNo no = ElementoSemPrefixo(QStringLiteral("imp"));
     TFxXmlNode* n = no.get();
     Anexar(n, Gerar_ICMS());
-    Anexar(n, Decimal(T::tcDe2, "#250", "vTotTrib", 1, 15, 0, imp.vTotTrib,
-                      QStringLiteral("Valor do Componente")));
-    Anexar(n, AddNode(T::tcStr, "#251", "infAdFisco", 1, 2000, 0, imp.infAdFisco,
-                      QStringLiteral("Informações adicionais de interesse do Fisco")));
+    AnexarCampos(*this, n,
+                 {{T::tcDe2, "#250", "vTotTrib", 1, 15, 0, imp.vTotTrib, "Valor do Componente"},
+                  {T::tcStr, "#251", "infAdFisco", 1, 2000, 0, imp.infAdFisco,
+                   "Informações adicionais de interesse do Fisco"}});
     Anexar(n, Gerar_ICMSUFFim());
     if (!Versao2() && ModeloDF == TModeloCTe::moCTeOS)
         Anexar(n, Gerar_infTribFed());
@@ -99,10 +80,10 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_imp() {
 void TCTeXmlWriter::Gerar_Desoneracao(TFxXmlNode* n, double vICMSDeson, const QString& cBenef) {
     if (!(vICMSDeson > 0))
         return;
-    Anexar(n, AddNode(T::tcDe2, "#227", "vICMSDeson", 1, 15, 1, vICMSDeson,
-                      QStringLiteral("Valor de ICMS de Desoneração")));
-    Anexar(n, AddNode(T::tcStr, "#228", "cBenef", 8, 10, 1, cBenef,
-                      QStringLiteral("Código do Benefício Fiscal")));
+    AnexarCampos(
+        *this, n,
+        {{T::tcDe2, "#227", "vICMSDeson", 1, 15, 1, vICMSDeson, "Valor de ICMS de Desoneração"},
+         {T::tcStr, "#228", "cBenef", 8, 10, 1, cBenef, "Código do Benefício Fiscal"}});
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
@@ -111,82 +92,83 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMS() {
     const auto grupo = [&](const char* nome) {
         return no->AppendChild(ElementoSemPrefixo(QString::fromLatin1(nome)));
     };
-    const auto cst = [&](TFxXmlNode* g, const char* id, TCSTIcms valor) {
+    // A situation's group with its CST and the fields after it.
+    const auto grupoCST = [&](const char* nome, const char* id, TCSTIcms valor,
+                              std::initializer_list<TCampoTransporte> campos = {}) {
+        TFxXmlNode* g = grupo(nome);
         Anexar(g, AddNode(T::tcStr, id, "CST", 2, 2, 1, dfe::CSTIcmsToStr(valor),
                           QStringLiteral("Código da situação tributária")));
-    };
-    const auto dec = [&](TFxXmlNode* g, const char* id, const char* tag, int max, int ocorrencia,
-                         Currency valor, const QString& descricao) {
-        Anexar(g, Decimal(T::tcDe2, id, tag, 1, max, ocorrencia, valor, descricao));
+        AnexarCampos(*this, g, campos);
+        return g;
     };
     // The reduced-base lines of the groups 20, 90 and the other state's: the reduction, the
-    // base, the rate and the value, numbered on from `id`, their tags ending in `sufixo`.
-    const auto reduzida = [&](TFxXmlNode* g, int id, const QString& sufixo, int ocorrenciaReducao,
-                              Currency pRedBC, Currency vBC, Currency pICMS, Currency vICMS) {
-        const auto num = [id](int i) { return QStringLiteral("#%1").arg(id + i); };
-        Anexar(g, Decimal(T::tcDe2, num(0), QStringLiteral("pRedBC") + sufixo, 1, 5,
-                          ocorrenciaReducao, pRedBC, DescRedBC()));
-        Anexar(g,
-               Decimal(T::tcDe2, num(1), QStringLiteral("vBC") + sufixo, 1, 15, 1, vBC, DescBC()));
-        Anexar(g, Decimal(T::tcDe2, num(2), QStringLiteral("pICMS") + sufixo, 1, 5, 1, pICMS,
-                          DescAliq()));
-        Anexar(g, Decimal(T::tcDe2, num(3), QStringLiteral("vICMS") + sufixo, 1, 15, 1, vICMS,
-                          DescValor()));
+    // base, the rate and the value, under the group's ids and tags.
+    static constexpr const char* kTags[] = {"pRedBC", "vBC", "pICMS", "vICMS"};
+    static constexpr const char* kTagsOutraUF[] = {"pRedBCOutraUF", "vBCOutraUF", "pICMSOutraUF",
+                                                   "vICMSOutraUF"};
+    const auto reduzida = [&](TFxXmlNode* g, const char* const(&ids)[4],
+                              const char* const(&tags)[4], int ocorrenciaReducao, Currency pRedBC,
+                              Currency vBC, Currency pICMS, Currency vICMS) {
+        AnexarCampos(*this, g,
+                     {{T::tcDe2, ids[0], tags[0], 1, 5, ocorrenciaReducao, pRedBC, kDescRedBC},
+                      {T::tcDe2, ids[1], tags[1], 1, 15, 1, vBC, kDescBC},
+                      {T::tcDe2, ids[2], tags[2], 1, 5, 1, pICMS, kDescAliq},
+                      {T::tcDe2, ids[3], tags[3], 1, 15, 1, vICMS, kDescValor}});
+    };
+    // The groups 20 and 90: the CST and the reduced-base lines.
+    const auto comReducao = [&](const char* nome, const char* idCST, const auto& s,
+                                const char* const(&ids)[4], int ocorrenciaReducao) {
+        TFxXmlNode* g = grupoCST(nome, idCST, s.CST);
+        reduzida(g, ids, kTags, ocorrenciaReducao, s.pRedBC, s.vBC, s.pICMS, s.vICMS);
+        return g;
     };
     using C = TCSTIcms;
     switch (icms.SituTrib) {
         case C::cst00: {
             const TCST00& s = icms.ICMS00();
-            TFxXmlNode* g = grupo("ICMS00");
-            cst(g, "#217", s.CST);
-            dec(g, "#218", "vBC", 15, 1, s.vBC, DescBC());
-            dec(g, "#219", "pICMS", 5, 1, s.pICMS, DescAliq());
-            dec(g, "#220", "vICMS", 15, 1, s.vICMS, DescValor());
+            grupoCST("ICMS00", "#217", s.CST,
+                     {{T::tcDe2, "#218", "vBC", 1, 15, 1, s.vBC, kDescBC},
+                      {T::tcDe2, "#219", "pICMS", 1, 5, 1, s.pICMS, kDescAliq},
+                      {T::tcDe2, "#220", "vICMS", 1, 15, 1, s.vICMS, kDescValor}});
             break;
         }
         case C::cst20: {
             const TCST20& s = icms.ICMS20();
-            TFxXmlNode* g = grupo("ICMS20");
-            cst(g, "#217", s.CST);
-            reduzida(g, 223, {}, 1, s.pRedBC, s.vBC, s.pICMS, s.vICMS);
-            Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
+            Gerar_Desoneracao(comReducao("ICMS20", "#217", s, {"#223", "#224", "#225", "#226"}, 1),
+                              s.vICMSDeson, s.cBenef);
             break;
         }
         case C::cst40:
         case C::cst41:
         case C::cst51: {
             const TCST45& s = icms.ICMS45();
-            TFxXmlNode* g = grupo("ICMS45");
-            cst(g, "#228", s.CST);
+            TFxXmlNode* g = grupoCST("ICMS45", "#228", s.CST);
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
             break;
         }
         case C::cst60: {
             const TCST60& s = icms.ICMS60();
-            TFxXmlNode* g = grupo("ICMS60");
-            cst(g, "#230", s.CST);
-            dec(g, "#231", "vBCSTRet", 15, 1, s.vBCSTRet, DescBC());
-            dec(g, "#232", "vICMSSTRet", 15, 1, s.vICMSSTRet, DescValor());
-            dec(g, "#233", "pICMSSTRet", 5, 1, s.pICMSSTRet, DescAliq());
-            dec(g, "#234", "vCred", 15, 0, s.vCred, DescCred());
+            TFxXmlNode* g =
+                grupoCST("ICMS60", "#230", s.CST,
+                         {{T::tcDe2, "#231", "vBCSTRet", 1, 15, 1, s.vBCSTRet, kDescBC},
+                          {T::tcDe2, "#232", "vICMSSTRet", 1, 15, 1, s.vICMSSTRet, kDescValor},
+                          {T::tcDe2, "#233", "pICMSSTRet", 1, 5, 1, s.pICMSSTRet, kDescAliq},
+                          {T::tcDe2, "#234", "vCred", 1, 15, 0, s.vCred, kDescCred}});
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
             break;
         }
         case C::cst90: {
             const TCST90& s = icms.ICMS90();
-            TFxXmlNode* g = grupo("ICMS90");
-            cst(g, "#236", s.CST);
-            reduzida(g, 237, {}, 0, s.pRedBC, s.vBC, s.pICMS, s.vICMS);
-            dec(g, "#241", "vCred", 15, 0, s.vCred, DescCred());
+            TFxXmlNode* g = comReducao("ICMS90", "#236", s, {"#237", "#238", "#239", "#240"}, 0);
+            Anexar(g, Decimal(T::tcDe2, "#241", "vCred", 1, 15, 0, s.vCred, kDescCred));
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
             break;
         }
         case C::cstICMSOutraUF: {
             const TICMSOutraUF& s = icms.ICMSOutraUF();
-            TFxXmlNode* g = grupo("ICMSOutraUF");
-            cst(g, "#243", s.CST);
-            reduzida(g, 244, QStringLiteral("OutraUF"), 0, s.pRedBCOutraUF, s.vBCOutraUF,
-                     s.pICMSOutraUF, s.vICMSOutraUF);
+            TFxXmlNode* g = grupoCST("ICMSOutraUF", "#243", s.CST);
+            reduzida(g, {"#244", "#245", "#246", "#247"}, kTagsOutraUF, 0, s.pRedBCOutraUF,
+                     s.vBCOutraUF, s.pICMSOutraUF, s.vICMSOutraUF);
             Gerar_Desoneracao(g, s.vICMSDeson, s.cBenef);
             break;
         }
@@ -224,16 +206,14 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_ICMSUFFim() {
         ide.UFIni != ide.UFFim && ide.indIEToma == dfe::TindIEDest::inNaoContribuinte;
     if (!valores && !naoContribuinteInterestadual)
         return nullptr;
-    TNo no = ElementoSemPrefixo(QStringLiteral("ICMSUFFim"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe2, "#244", "vBCUFFim", 1, 15, 1, u.vBCUFFim, DescBC()));
-    Anexar(n, Decimal(T::tcDe2, "#245", "pFCPUFFim", 1, 5, 1, u.pFCPUFFim, DescAliq()));
-    Anexar(n, Decimal(T::tcDe2, "#246", "pICMSUFFim", 1, 5, 1, u.pICMSUFFim, DescAliq()));
-    Anexar(n, Decimal(T::tcDe2, "#247", "pICMSInter", 1, 5, 1, u.pICMSInter, DescAliq()));
-    Anexar(n, Decimal(T::tcDe2, "#247", "vFCPUFFim", 1, 15, 1, u.vFCPUFFim, DescValor()));
-    Anexar(n, Decimal(T::tcDe2, "#247", "vICMSUFFim", 1, 15, 1, u.vICMSUFFim, DescValor()));
-    Anexar(n, Decimal(T::tcDe2, "#247", "vICMSUFIni", 1, 15, 1, u.vICMSUFIni, DescValor()));
-    return no;
+    return GrupoDeCampos(*this, "ICMSUFFim",
+                         {{T::tcDe2, "#244", "vBCUFFim", 1, 15, 1, u.vBCUFFim, kDescBC},
+                          {T::tcDe2, "#245", "pFCPUFFim", 1, 5, 1, u.pFCPUFFim, kDescAliq},
+                          {T::tcDe2, "#246", "pICMSUFFim", 1, 5, 1, u.pICMSUFFim, kDescAliq},
+                          {T::tcDe2, "#247", "pICMSInter", 1, 5, 1, u.pICMSInter, kDescAliq},
+                          {T::tcDe2, "#247", "vFCPUFFim", 1, 15, 1, u.vFCPUFFim, kDescValor},
+                          {T::tcDe2, "#247", "vICMSUFFim", 1, 15, 1, u.vICMSUFFim, kDescValor},
+                          {T::tcDe2, "#247", "vICMSUFIni", 1, 15, 1, u.vICMSUFIni, kDescValor}});
 }
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infTribFed() {
@@ -249,17 +229,13 @@ TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_infTribFed() {
     if (!inss && !Positivo(f.vPIS) && !Positivo(f.vCOFINS) && !Positivo(f.vIR) &&
         !Positivo(f.vINSS) && !Positivo(f.vCSLL))
         return nullptr;
-    TNo no = ElementoSemPrefixo(QStringLiteral("infTribFed"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Decimal(T::tcDe2, "#244", "vPIS", 1, 15, 0, f.vPIS, QStringLiteral("Valor do PIS")));
-    Anexar(n, Decimal(T::tcDe2, "#244", "vCOFINS", 1, 15, 0, f.vCOFINS,
-                      QStringLiteral("Valor do COFINS")));
-    Anexar(n, Decimal(T::tcDe2, "#244", "vIR", 1, 15, 0, f.vIR, QStringLiteral("Valor do IR")));
-    Anexar(n, Decimal(T::tcDe2, "#244", "vINSS", 1, 15, inss ? 1 : 0, f.vINSS,
-                      QStringLiteral("Valor do INSS")));
-    Anexar(n,
-           Decimal(T::tcDe2, "#244", "vCSLL", 1, 15, 0, f.vCSLL, QStringLiteral("Valor do CSLL")));
-    return no;
+    return GrupoDeCampos(
+        *this, "infTribFed",
+        {{T::tcDe2, "#244", "vPIS", 1, 15, 0, f.vPIS, "Valor do PIS"},
+         {T::tcDe2, "#244", "vCOFINS", 1, 15, 0, f.vCOFINS, "Valor do COFINS"},
+         {T::tcDe2, "#244", "vIR", 1, 15, 0, f.vIR, "Valor do IR"},
+         {T::tcDe2, "#244", "vINSS", 1, 15, inss ? 1 : 0, f.vINSS, "Valor do INSS"},
+         {T::tcDe2, "#244", "vCSLL", 1, 15, 0, f.vCSLL, "Valor do CSLL"}});
 }
 
 }  // namespace transport::cte

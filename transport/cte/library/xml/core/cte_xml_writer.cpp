@@ -44,14 +44,7 @@ void TCTeXmlWriter::Invalido(const char* id, const char* tag, const QString& des
 
 void TCTeXmlWriter::ConferirOcorrencias(int quantidade, int maximo, const char* id, const char* tag,
                                         const QString& descricao) {
-    if (quantidade <= maximo)
-        return;
-    // The layout writes the limit of two as "02".
-    const QString limite = maximo == 2 ? QStringLiteral("02") : QString::number(maximo);
-    AdicionarAlerta(
-        QString::fromLatin1(id), QString::fromLatin1(tag),
-        QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + limite,
-        descricao);
+    AlertaOcorrenciasTransporte(*this, quantidade, maximo, id, tag, descricao);
 }
 
 void TCTeXmlWriter::PrepararExecucao() {
@@ -196,61 +189,61 @@ bool TCTeXmlWriter::GerarXml() {
 }
 
 void TCTeXmlWriter::AnexarGrupos(TFxXmlNode* inf) {
-    const auto add = [&](TNo filho) { Anexar(inf, std::move(filho)); };
     const auto lista = [&](std::vector<TNo> filhos) {
         for (TNo& f : filhos)
             Anexar(inf, std::move(f));
     };
     const auto pagamentos = [&] {
-        add(Gerar_pgtoVinc(cte_.pgtoVinc(), QStringLiteral("pgtoVinc"), QStringLiteral("pgto")));
+        Anexar(inf,
+               Gerar_pgtoVinc(cte_.pgtoVinc(), QStringLiteral("pgtoVinc"), QStringLiteral("pgto")));
     };
     // The service's values and taxes, the payments, the normal content and the complemented
     // and annulled references, alike in a CT-e and a CT-e OS.
     const auto prestacao = [&] {
-        add(Gerar_vPrest());
-        add(Gerar_imp());
+        Anexar(inf, Gerar_vPrest());
+        Anexar(inf, Gerar_imp());
         pagamentos();
-        add(Gerar_infCTeNorm());
+        Anexar(inf, Gerar_infCTeNorm());
         lista(Gerar_infCteComp());
-        add(Gerar_infCteAnu());
+        Anexar(inf, Gerar_infCteAnu());
     };
-    add(Gerar_ide());
-    add(Gerar_compl());
-    add(Gerar_emit());
+    Anexar(inf, Gerar_ide());
+    Anexar(inf, Gerar_compl());
+    Anexar(inf, Gerar_emit());
     switch (ModeloDF) {
         case TModeloCTe::moCTe:
-            add(Gerar_rem());
-            add(Gerar_exped());
-            add(Gerar_receb());
-            add(Gerar_dest());
+            Anexar(inf, Gerar_rem());
+            Anexar(inf, Gerar_exped());
+            Anexar(inf, Gerar_receb());
+            Anexar(inf, Gerar_dest());
             prestacao();
             break;
         case TModeloCTe::moGTVe:
-            add(Gerar_rem());
-            add(Gerar_dest());
-            add(Gerar_origem());
-            add(Gerar_destino());
-            add(Gerar_detGTV());
+            Anexar(inf, Gerar_rem());
+            Anexar(inf, Gerar_dest());
+            Anexar(inf, Gerar_origem());
+            Anexar(inf, Gerar_destino());
+            Anexar(inf, Gerar_detGTV());
             break;
         case TModeloCTe::moCTeOS:
-            add(Gerar_toma());
+            Anexar(inf, Gerar_toma());
             prestacao();
             break;
         case TModeloCTe::moCTeSimp:
-            add(Gerar_toma());
-            add(Gerar_infCarga(cte_.infCarga()));
+            Anexar(inf, Gerar_toma());
+            Anexar(inf, Gerar_infCarga(cte_.infCarga()));
             lista(Gerar_det());
-            add(Gerar_infModal());
-            add(Gerar_cobr(cte_.cobr()));
-            add(Gerar_infCteSub(cte_.infCteSub()));
-            add(Gerar_imp());
+            Anexar(inf, Gerar_infModal());
+            Anexar(inf, Gerar_cobr(cte_.cobr()));
+            Anexar(inf, Gerar_infCteSub(cte_.infCteSub()));
+            Anexar(inf, Gerar_imp());
             pagamentos();
-            add(Gerar_total());
+            Anexar(inf, Gerar_total());
             break;
     }
     lista(Gerar_autXML());
     if (!Versao2())
-        add(Gerar_infRespTec());
+        Anexar(inf, Gerar_infRespTec());
     lista(Gerar_PagAntecipadoOS());
 }
 

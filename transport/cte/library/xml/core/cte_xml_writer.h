@@ -6,6 +6,7 @@
 #include "dfe/rtc/core/rtc_xml_writer.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/shared/xml/core/campos_escrita_transporte.h"
 
 // Writes a CT-e model as its XML: a CT-e (root CTe), CT-e OS (CTeOS), GTV-e (GTVe) or
 // simplified CT-e (CTeSimp), wrapped in its processed-document element once the model holds a
@@ -22,6 +23,8 @@ using dfe::TFxXmlNode;
 using dfe::TGerargIBSCBSEgTribSN;
 
 inline constexpr const char* kCTeNamespace = "http://www.portalfiscal.inf.br/cte";
+// The description of the alerts of a referenced document's key.
+inline constexpr const char* kDescChaveNFe = "Chave de acesso das NF-e referenciadas";
 
 class TCTeXmlWriterOptions : public dfe::TFxXmlWriterOptions {
 public:
@@ -87,7 +90,7 @@ protected:
     TNo Gerar_compl();
     TNo Gerar_fluxo();
     TNo Gerar_Entrega();
-    std::vector<TNo> Gerar_ObsCont(const TObsContCollection& lista, const QString& tag,
+    std::vector<TNo> Gerar_ObsCont(const TObsContCollection& lista, const char* tag,
                                    const QString& descLimite);
 
     // Parties.
@@ -144,6 +147,8 @@ protected:
     std::vector<TNo> Gerar_infNFe(const TInfNFeCollection& lista);
     std::vector<TNo> Gerar_infOutros(const TInfOutrosCollection& lista);
     void Gerar_PIN(TFxXmlNode* n, const char* id, const QString& pin);
+    template <class Nota>
+    void Gerar_FimDocumento(TFxXmlNode* n, const char* idPIN, const char* idPrev, const Nota& d);
     void Gerar_Unidades(TFxXmlNode* n, const TinfUnidCargaCollection& cargas,
                         const TinfUnidTranspCollection& transportes);
     std::vector<TNo> Gerar_infUnidCarga(const TinfUnidCargaCollection& lista);
@@ -155,7 +160,11 @@ protected:
     TNo Gerar_cobr(const TCobr& cobr);
     TNo Gerar_infCteSub(const TInfCteSub& sub);
     TNo Gerar_tomaICMS(const TTomaICMS& toma);
-    TNo Gerar_ChaveRef(const char* id, const char* tag, const QString& chave);
+    // A referenced key (the 44 digits of an Id), with "Conteúdo inválido" when it is filled and
+    // not valid.
+    TNo Gerar_ChaveRef(const char* id, const char* tag, const QString& chave,
+                       const QString& descricao = QStringLiteral("Chave do DFe"),
+                       const QString& descricaoAlerta = kDescChaveNFe);
     TNo Gerar_infServVinc();
     std::vector<TNo> Gerar_infGTVe();
 
@@ -203,6 +212,8 @@ protected:
 
     // The digits 0-9 of the text, in order.
     static QString Digitos(const QString& s);
+    // A date or date-time of the model as the date kinds take it.
+    static QVariant Data(TDateTime valor) { return DataDoCampo(valor); }
     bool Versao4() const { return VersaoDF == TVersaoCTe::ve400; }
     bool Versao2() const { return VersaoDF == TVersaoCTe::ve200; }
     QString TextoVersao() const;

@@ -15,18 +15,14 @@ namespace {
 
 const QString kReentrega = QStringLiteral("Indicador de reentrega");
 const QString kSegCodBarra = QStringLiteral("Segundo código de barras");
-const QString kSerie = QStringLiteral("Série do Documento Fiscal");
-const QString kEmissao = QStringLiteral("Data de emissão");
-const QString kValor = QStringLiteral("Valor do documento");
 
 }  // namespace
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infDoc() {
     TNo no = Elemento(QStringLiteral("infDoc"));
     const TinfMunDescargaCollection& muns = mdfe_.infDoc().infMunDescarga();
-    for (int i = 0; i < muns.Count(); ++i)
-        Anexar(no.get(), Gerar_infMunDescarga(muns.Items(i)));
-    AlertaOcorrencias("#045", "infMunDescarga", muns.Count(), 1000);
+    AnexarLista(*this, no.get(), muns, {1000, "#045", "infMunDescarga"},
+                [&](const auto& item) -> TNo { return Gerar_infMunDescarga(item); });
     return no;
 }
 
@@ -51,31 +47,23 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMunDescarga(const TinfMunDescargaCo
             Invalido("#048", tag);
         return !Ve300();
     };
+    // Each document of a list, then the alert of a list longer than the layout takes.
+    const auto lista = [&](const auto& documentos, const char* tag, int maximo, auto gerar) {
+        AnexarLista(*this, n, documentos, {maximo, "#048", tag},
+                    [&](const auto& item) -> TNo { return (this->*gerar)(item); });
+    };
     if (carregaAgora && transportadora) {
-        for (int i = 0; i < m.infCTe().Count(); ++i)
-            Anexar(n, Gerar_infCTe(m.infCTe().Items(i)));
-        AlertaOcorrencias("#048", "infCTe", m.infCTe().Count(), 20000);
-        if (papel("infCT", m.infCT().Count())) {
-            for (int i = 0; i < m.infCT().Count(); ++i)
-                Anexar(n, Gerar_infCT(m.infCT().Items(i)));
-            AlertaOcorrencias("#048", "infCT", m.infCT().Count(), 10000);
-        }
+        lista(m.infCTe(), "infCTe", 20000, &TMDFeXmlWriter::Gerar_infCTe);
+        if (papel("infCT", m.infCT().Count()))
+            lista(m.infCT(), "infCT", 10000, &TMDFeXmlWriter::Gerar_infCT);
     }
     if (carregaAgora && cargaPropria) {
-        for (int i = 0; i < m.infNFe().Count(); ++i)
-            Anexar(n, Gerar_infNFe(m.infNFe().Items(i)));
-        AlertaOcorrencias("#048", "infNFe", m.infNFe().Count(), 20000);
-        if (papel("infNF", m.infNF().Count())) {
-            for (int i = 0; i < m.infNF().Count(); ++i)
-                Anexar(n, Gerar_infNF(m.infNF().Items(i)));
-            AlertaOcorrencias("#048", "infNF", m.infNF().Count(), 10000);
-        }
+        lista(m.infNFe(), "infNFe", 20000, &TMDFeXmlWriter::Gerar_infNFe);
+        if (papel("infNF", m.infNF().Count()))
+            lista(m.infNF(), "infNF", 10000, &TMDFeXmlWriter::Gerar_infNF);
     }
-    if (ide.modal == TModalMDFe::moAquaviario) {
-        for (int i = 0; i < m.infMDFeTransp().Count(); ++i)
-            Anexar(n, Gerar_infMDFeTransp(m.infMDFeTransp().Items(i)));
-        AlertaOcorrencias("#048", "infMDFeTransp", m.infMDFeTransp().Count(), 20000);
-    }
+    if (ide.modal == TModalMDFe::moAquaviario)
+        lista(m.infMDFeTransp(), "infMDFeTransp", 20000, &TMDFeXmlWriter::Gerar_infMDFeTransp);
     return no;
 }
 
@@ -87,11 +75,16 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_chave(const char* tag, const QString& 
     return AddNode(T::tcStr, "#049", tag, 44, 44, 1, digitos, rotulo);
 }
 
-// What a document carried holds after its key: the second bar code where it has one, the
-// re-delivery flag, the transport units and the dangerous goods (neither flag nor goods in
-// layout 1.00).
+// A document carried, the group `nome`: its key under `tagChave`, the second bar code where it
+// has one, the re-delivery flag, the transport units and the dangerous goods (neither flag nor
+// goods in layout 1.00).
 template <class Documento>
-void TMDFeXmlWriter::Gerar_Carregado(TFxXmlNode* n, const Documento& d) {
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_Carregado(const char* nome, const char* tagChave,
+                                                    const QString& chave, const QString& rotulo,
+                                                    const Documento& d) {
+    TNo no = Elemento(QString::fromLatin1(nome));
+    TFxXmlNode* n = no.get();
+    Anexar(n, Gerar_chave(tagChave, chave, rotulo));
     if constexpr (requires { d.SegCodBarra; })
         Anexar(n, AddNode(T::tcStr, "#050", "SegCodBarra", 36, 36, 0, d.SegCodBarra, kSegCodBarra));
     if (Ve300())
@@ -99,103 +92,94 @@ void TMDFeXmlWriter::Gerar_Carregado(TFxXmlNode* n, const Documento& d) {
     Gerar_infUnidTransp(n, d.infUnidTransp());
     if (Ve300())
         Gerar_peri(n, d.peri());
+    return no;
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCTe(const TinfCTeCollectionItem& c) {
-    TNo no = Elemento(QStringLiteral("infCTe"));
+    TNo no = Gerar_Carregado("infCTe", "chCTe", c.chCTe,
+                             QStringLiteral("Chave de acesso do CT-e referenciado"), c);
     TFxXmlNode* n = no.get();
-    Anexar(n,
-           Gerar_chave("chCTe", c.chCTe, QStringLiteral("Chave de acesso do CT-e referenciado")));
-    Gerar_Carregado(n, c);
     if (!Ve300())
         return no;
     const TinfEntregaParcial& parcial = c.infEntregaParcial();
     if (mdfe_.Ide().modal == TModalMDFe::moAereo &&
         (!parcial.qtdTotal.IsZero() || !parcial.qtdParcial.IsZero())) {
-        TNo g = Elemento(QStringLiteral("infEntregaParcial"));
-        Anexar(g.get(), AddNode(T::tcDe4, "#97", "qtdTotal", 1, 15, 1, Dec(parcial.qtdTotal),
-                                QStringLiteral("Quantidade Total")));
-        Anexar(g.get(), AddNode(T::tcDe4, "#98", "qtdParcial", 1, 15, 1, Dec(parcial.qtdParcial),
-                                QStringLiteral("Quantidade Parcial")));
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(*this, "infEntregaParcial",
+                                {{T::tcDe4, "#97", "qtdTotal", 1, 15, 1, Dec(parcial.qtdTotal),
+                                  "Quantidade Total"},
+                                 {T::tcDe4, "#98", "qtdParcial", 1, 15, 1, Dec(parcial.qtdParcial),
+                                  "Quantidade Parcial"}}));
     }
     if (c.indPrestacaoParcial == TIndicadorEx::tieSim)
         Anexar(n, AddNode(T::tcStr, "#", "indPrestacaoParcial", 1, 1, 1, QStringLiteral("1")));
     const TinfNFePrestParcialCollection& notas = c.infNFePrestParcial();
-    for (int i = 0; i < notas.Count(); ++i) {
-        TNo g = Elemento(QStringLiteral("infNFePrestParcial"));
-        Anexar(g.get(), AddNode(T::tcStr, "#060", "chNFe", 44, 44, 1, notas.Items(i).chNFe,
-                                QStringLiteral("Chave do DFe")));
-        Anexar(n, std::move(g));
-    }
-    AlertaOcorrencias("#059", "infNFePrestParcial", notas.Count(), 990);
+    AnexarLista(*this, n, notas, {990, "#059", "infNFePrestParcial"}, [&](const auto& item) -> TNo {
+        return GrupoDeCampos(*this, "infNFePrestParcial",
+                             {{T::tcStr, "#060", "chNFe", 44, 44, 1, item.chNFe, "Chave do DFe"}});
+    });
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_DocumentoPapel(
+    const char* nome, std::initializer_list<TCampoTransporte> campos,
+    const TinfUnidTranspCTeCollection& unidades) {
+    TNo no = GrupoDeCampos(*this, nome, campos);
+    Gerar_infUnidTransp(no.get(), unidades);
     return no;
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCT(const TinfCTCollectionItem& c) {
-    TNo no = Elemento(QStringLiteral("infCT"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, QStringLiteral("Número do CT")));
-    Anexar(n, AddNode(T::tcInt, "#053", "serie", 1, 3, 1, c.serie, kSerie));
-    Anexar(n, AddNode(T::tcInt, "#054", "subser", 1, 2, 1, c.subser,
-                      QStringLiteral("Subsérie do CT")));
-    Anexar(n, AddNode(T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), kEmissao));
-    Anexar(n, AddNode(T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), kValor));
-    Gerar_infUnidTransp(n, c.infUnidTransp());
-    return no;
+    return Gerar_DocumentoPapel(
+        "infCT",
+        {{T::tcStr, "#052", "nCT", 1, 20, 1, c.nCT, "Número do CT"},
+         {T::tcInt, "#053", "serie", 1, 3, 1, c.serie, "Série do Documento Fiscal"},
+         {T::tcInt, "#054", "subser", 1, 2, 1, c.subser, "Subsérie do CT"},
+         {T::tcDat, "#055", "dEmi", 10, 10, 1, Data(c.dEmi), "Data de emissão"},
+         {T::tcDe2, "#056", "vCarga", 1, 15, 1, Dec(c.vCarga), "Valor do documento"}},
+        c.infUnidTransp());
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNFe(const TinfNFeCollectionItem& nfe) {
-    TNo no = Elemento(QStringLiteral("infNFe"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Gerar_chave("chNFe", nfe.chNFe,
-                          QStringLiteral("Chave de acesso das NF-e referenciadas")));
-    Gerar_Carregado(n, nfe);
-    return no;
+    return Gerar_Carregado("infNFe", "chNFe", nfe.chNFe,
+                           QStringLiteral("Chave de acesso das NF-e referenciadas"), nfe);
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infNF(const TinfNFCollectionItem& nf) {
-    TNo no = Elemento(QStringLiteral("infNF"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#061", "CNPJ", 14, 14, 1, nf.CNPJ, QStringLiteral("CNPJ(MF)")));
-    Anexar(n, AddNode(T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, QStringLiteral("Sigla da UF")));
-    Anexar(n, AddNode(T::tcStr, "#063", "nNF", 1, 20, 1, QString::number(nf.nNF),
-                      QStringLiteral("Numero do Documento Fiscal")));
-    Anexar(n, AddNode(T::tcInt, "#064", "serie", 1, 3, 1, nf.serie, kSerie));
-    Anexar(n, AddNode(T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), kEmissao));
-    Anexar(n, AddNode(T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), kValor));
-    Anexar(n, AddNode(T::tcInt, "#067", "PIN", 2, 9, 0, nf.PIN, QStringLiteral("PIN SUFRAMA")));
-    Gerar_infUnidTransp(n, nf.infUnidTransp());
-    return no;
+    return Gerar_DocumentoPapel(
+        "infNF",
+        {{T::tcStr, "#061", "CNPJ", 14, 14, 1, nf.CNPJ, "CNPJ(MF)"},
+         {T::tcStr, "#062", "UF", 2, 2, 1, nf.UF, "Sigla da UF"},
+         {T::tcStr, "#063", "nNF", 1, 20, 1, QString::number(nf.nNF), "Numero do Documento Fiscal"},
+         {T::tcInt, "#064", "serie", 1, 3, 1, nf.serie, "Série do Documento Fiscal"},
+         {T::tcDat, "#065", "dEmi", 10, 10, 1, Data(nf.dEmi), "Data de emissão"},
+         {T::tcDe2, "#066", "vNF", 1, 15, 1, Dec(nf.vNF), "Valor do documento"},
+         {T::tcInt, "#067", "PIN", 2, 9, 0, nf.PIN, "PIN SUFRAMA"}},
+        nf.infUnidTransp());
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMDFeTransp(const TinfMDFeTranspCollectionItem& m) {
-    TNo no = Elemento(QStringLiteral("infMDFeTransp"));
-    TFxXmlNode* n = no.get();
-    Anexar(n, Gerar_chave("chMDFe", m.chMDFe,
-                          QStringLiteral("Chave de acesso do MDF-e transportado")));
-    Gerar_Carregado(n, m);
-    return no;
+    return Gerar_Carregado("infMDFeTransp", "chMDFe", m.chMDFe,
+                           QStringLiteral("Chave de acesso do MDF-e transportado"), m);
 }
 
 void TMDFeXmlWriter::Gerar_infUnidTransp(TFxXmlNode* pai,
                                          const TinfUnidTranspCTeCollection& unidades) {
-    for (int i = 0; i < unidades.Count(); ++i) {
-        const TinfUnidTranspCollectionItem& u = unidades.Items(i);
-        TNo no = Elemento(QStringLiteral("infUnidTransp"));
-        TFxXmlNode* n = no.get();
-        AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utTransporte,
-                                {"#052", "#053", "#055"}, dfe::UnidTranspToStr(u.tpUnidTransp),
-                                u.idUnidTransp, NumerosDosLacres(u.lacUnidTransp()));
-        AlertaOcorrencias("#054", "lacUnidTransp", u.lacUnidTransp().Count(), 990);
-        for (int j = 0; j < u.infUnidCarga().Count(); ++j)
-            Anexar(n, Gerar_infUnidCarga(u.infUnidCarga().Items(j)));
-        AlertaOcorrencias("#056", "infUnidCarga", u.infUnidCarga().Count(), 990);
-        Anexar(n, AddNode(T::tcDe3, "#062", "qtdRat", 1, 5, 0, Dec(u.qtdRat),
-                          QStringLiteral("Quantidade Rateada")));
-        Anexar(pai, std::move(no));
-    }
-    AlertaOcorrencias("#89", "infUnidTransp", unidades.Count(), 990);
+    AnexarLista(*this, pai, unidades, {990, "#89", "infUnidTransp"},
+                [&](const TinfUnidTranspCollectionItem& u) -> TNo {
+                    TNo no = Elemento(QStringLiteral("infUnidTransp"));
+                    TFxXmlNode* n = no.get();
+                    AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utTransporte,
+                                            {"#052", "#053", "#055"},
+                                            dfe::UnidTranspToStr(u.tpUnidTransp), u.idUnidTransp,
+                                            NumerosDosLacres(u.lacUnidTransp()));
+                    AlertaOcorrencias("#054", "lacUnidTransp", u.lacUnidTransp().Count(), 990);
+                    for (int j = 0; j < u.infUnidCarga().Count(); ++j)
+                        Anexar(n, Gerar_infUnidCarga(u.infUnidCarga().Items(j)));
+                    AlertaOcorrencias("#056", "infUnidCarga", u.infUnidCarga().Count(), 990);
+                    Anexar(n, AddNode(T::tcDe3, "#062", "qtdRat", 1, 5, 0, Dec(u.qtdRat),
+                                      QStringLiteral("Quantidade Rateada")));
+                    return no;
+                });
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollectionItem& u) {
@@ -212,25 +196,20 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollec
 }
 
 void TMDFeXmlWriter::Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos) {
-    for (int i = 0; i < produtos.Count(); ++i) {
-        const TPeriCollectionItem& p = produtos.Items(i);
-        TNo no = Elemento(QStringLiteral("peri"));
-        TFxXmlNode* n = no.get();
-        Anexar(n,
-               AddNode(T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, QStringLiteral("Número ONU/UN")));
-        Anexar(n, AddNode(T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
-                          QStringLiteral("Nome apropriado para embarque do produto")));
-        Anexar(n, AddNode(T::tcStr, "#92", "xClaRisco", 1, 40, 0, p.xClaRisco,
-                          QStringLiteral("Classe e Risco secundário")));
-        Anexar(n, AddNode(T::tcStr, "#93", "grEmb", 1, 6, 0, p.grEmb,
-                          QStringLiteral("Grupo de Embalagem")));
-        Anexar(n, AddNode(T::tcStr, "#94", "qTotProd", 1, 20, 1, p.qTotProd,
-                          QStringLiteral("Quantidade total por produto")));
-        Anexar(n, AddNode(T::tcStr, "#95", "qVolTipo", 1, 60, 0, p.qVolTipo,
-                          QStringLiteral("Quantidade e tipo de volumes")));
-        Anexar(pai, std::move(no));
-    }
-    AlertaOcorrencias("#89", "peri", produtos.Count(), 990);
+    AnexarLista(
+        *this, pai, produtos, {990, "#89", "peri"}, [&](const TPeriCollectionItem& p) -> TNo {
+            return GrupoDeCampos(
+                *this, "peri",
+                {{T::tcStr, "#90", "nONU", 1, 15, 1, p.nONU, "Número ONU/UN"},
+                 {T::tcStr, "#91", "xNomeAE", 1, 150, 0, p.xNomeAE,
+                  "Nome apropriado para embarque do produto"},
+                 {T::tcStr, "#92", "xClaRisco", 1, 40, 0, p.xClaRisco, "Classe e Risco secundário"},
+                 {T::tcStr, "#93", "grEmb", 1, 6, 0, p.grEmb, "Grupo de Embalagem"},
+                 {T::tcStr, "#94", "qTotProd", 1, 20, 1, p.qTotProd,
+                  "Quantidade total por produto"},
+                 {T::tcStr, "#95", "qVolTipo", 1, 60, 0, p.qVolTipo,
+                  "Quantidade e tipo de volumes"}});
+        });
 }
 
 }  // namespace transport::mdfe

@@ -59,13 +59,9 @@ TEST_F(DocumentosPorMunicipio, Layout300IsTheGoldenFragment) {
     uld.tpUnidCarga = TUnidCarga::ucULD;
     uld.idUnidCarga = QStringLiteral("ULD01");
     uld.lacUnidCarga().New().nLacre = QStringLiteral("LC01");
-    TPeriCollectionItem& peri = c1.peri().New();
-    peri.nONU = QStringLiteral("1203");
-    peri.xNomeAE = QStringLiteral("GASOLINA");
-    peri.xClaRisco = QStringLiteral("3");
-    peri.grEmb = QStringLiteral("II");
-    peri.qTotProd = QStringLiteral("20 L");
-    peri.qVolTipo = QStringLiteral("1 tambor");
+    c1.peri().New() = {QStringLiteral("1203"), QStringLiteral("GASOLINA"),
+                       QStringLiteral("3"),    QStringLiteral("II"),
+                       QStringLiteral("20 L"), QStringLiteral("1 tambor")};
     teste::EntregaParcial(c1);
     TinfCTeCollectionItem& c2 = m.infCTe().New();
     c2.chCTe = kChaveCTe2;

@@ -36,10 +36,10 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_seg(const TSegCollectionItem& s) {
     }
     Anexar(n, AddNode(T::tcStr, "#126", "nApol", 1, 20, 0, s.nApol,
                       QStringLiteral("Número da Apólice")));
-    for (int i = 0; i < s.aver().Count(); ++i)
-        Anexar(n, AddNode(T::tcStr, "#127", "nAver", 1, 40, 0, s.aver().Items(i).nAver,
-                          QStringLiteral("Número da Averbação")));
-    AlertaOcorrencias("#", "nAver", s.aver().Count(), 990);
+    AnexarLista(*this, n, s.aver(), {990, "#", "nAver"}, [&](const auto& item) -> TNo {
+        return AddNode(T::tcStr, "#127", "nAver", 1, 40, 0, item.nAver,
+                       QStringLiteral("Número da Averbação"));
+    });
     return no;
 }
 
@@ -49,10 +49,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infLocal(const char* tag, const TinfLo
         Anexar(no.get(),
                AddNode(T::tcInt, "#141", "CEP", 8, 8, 1, local.CEP, QStringLiteral("CEP")));
     } else if (local.latitude != 0 || local.longitude != 0) {
-        Anexar(no.get(), AddNode(T::tcDe6, "#142", "latitude", 1, 10, 1, local.latitude,
-                                 QStringLiteral("Latitude")));
-        Anexar(no.get(), AddNode(T::tcDe6, "#143", "longitude", 1, 11, 1, local.longitude,
-                                 QStringLiteral("Longitude")));
+        AnexarCampos(*this, no.get(),
+                     {{T::tcDe6, "#142", "latitude", 1, 10, 1, local.latitude, "Latitude"},
+                      {T::tcDe6, "#143", "longitude", 1, 11, 1, local.longitude, "Longitude"}});
     }
     return no;
 }
@@ -61,15 +60,13 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prodPred() {
     const TprodPred& p = mdfe_.prodPred();
     if (p.xProd.isEmpty())
         return nullptr;
-    TNo no = Elemento(QStringLiteral("prodPred"));
+    TNo no = GrupoDeCampos(
+        *this, "prodPred",
+        {{T::tcStr, "#136", "tpCarga", 2, 2, 1, CargaToStr(p.tpCarga), "Tipo de Carga"},
+         {T::tcStr, "#137", "xProd", 1, 120, 1, p.xProd, "Descrição do Produto ou Serviço"},
+         {T::tcStr, "#138", "cEAN", 0, 14, 0, p.cEAN, "Código de Barra do Item"},
+         {T::tcStr, "#139", "NCM", 2, 8, 0, p.NCM, "Código NCM"}});
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#136", "tpCarga", 2, 2, 1, CargaToStr(p.tpCarga),
-                      QStringLiteral("Tipo de Carga")));
-    Anexar(n, AddNode(T::tcStr, "#137", "xProd", 1, 120, 1, p.xProd,
-                      QStringLiteral("Descrição do Produto ou Serviço")));
-    Anexar(n, AddNode(T::tcStr, "#138", "cEAN", 0, 14, 0, p.cEAN,
-                      QStringLiteral("Código de Barra do Item")));
-    Anexar(n, AddNode(T::tcStr, "#139", "NCM", 2, 8, 0, p.NCM, QStringLiteral("Código NCM")));
     const auto preenchido = [](const TinfLocal& l) {
         return l.CEP > 0 || l.latitude != 0 || l.longitude != 0;
     };
@@ -97,14 +94,14 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_tot() {
     if (!Ve300())
         Anexar(n, AddNode(T::tcInt, "#072", "qNF", 1, 4, 0, t.qNF,
                           QStringLiteral("Quantidade total de NF relacionados no Manifesto")));
-    Anexar(n, AddNode(T::tcInt, "#073", "qMDFe", 1, 4, 0, t.qMDFe,
-                      QStringLiteral("Quantidade total de MDF-e relacionados no Manifesto")));
-    Anexar(n, AddNode(T::tcDe2, "#074", "vCarga", 1, 15, 1, Dec(t.vCarga),
-                      QStringLiteral("Valor do documento")));
-    Anexar(n, AddNode(T::tcStr, "#075", "cUnid", 2, 2, 1, dfe::UnidMedToStr(t.cUnid),
-                      QStringLiteral("Código da unidade de medida")));
-    Anexar(n, AddNode(T::tcDe4, "#076", "qCarga", 1, 15, 1, Dec(t.qCarga),
-                      QStringLiteral("Peso Bruto Total da Carga / Mercadoria Transportada")));
+    AnexarCampos(*this, n,
+                 {{T::tcInt, "#073", "qMDFe", 1, 4, 0, t.qMDFe,
+                   "Quantidade total de MDF-e relacionados no Manifesto"},
+                  {T::tcDe2, "#074", "vCarga", 1, 15, 1, Dec(t.vCarga), "Valor do documento"},
+                  {T::tcStr, "#075", "cUnid", 2, 2, 1, dfe::UnidMedToStr(t.cUnid),
+                   "Código da unidade de medida"},
+                  {T::tcDe4, "#076", "qCarga", 1, 15, 1, Dec(t.qCarga),
+                   "Peso Bruto Total da Carga / Mercadoria Transportada"}});
     return no;
 }
 
@@ -126,13 +123,11 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infAdic() {
     const TinfAdic& a = mdfe_.infAdic();
     if (a.infAdFisco.trimmed().isEmpty() && a.infCpl.trimmed().isEmpty())
         return nullptr;
-    TNo no = Elemento(QStringLiteral("infAdic"));
-    Anexar(no.get(), AddNode(T::tcStr, "#308", "infAdFisco", 1, 2000, 0, a.infAdFisco,
-                             QStringLiteral("Informações adicionais de interesse do Fisco")));
-    Anexar(no.get(),
-           AddNode(T::tcStr, "#309", "infCpl", 1, 5000, 0, a.infCpl,
-                   QStringLiteral("Informações complementares de interesse do Contribuinte")));
-    return no;
+    return GrupoDeCampos(*this, "infAdic",
+                         {{T::tcStr, "#308", "infAdFisco", 1, 2000, 0, a.infAdFisco,
+                           "Informações adicionais de interesse do Fisco"},
+                          {T::tcStr, "#309", "infCpl", 1, 5000, 0, a.infCpl,
+                           "Informações complementares de interesse do Contribuinte"}});
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infRespTec() {

@@ -14,11 +14,7 @@ using T = dfe::TFxTipoCampo;
 
 namespace {
 
-const QString kRNTRC = QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga");
-const QString kCIOT = QStringLiteral("Código Identificador da Operação de Transporte");
-const QString kNome = QStringLiteral("Razão social ou Nome");
 const QString kEstrangeiro = QStringLiteral("Identificação do Estrangeiro");
-const QString kUFVeiculo = QStringLiteral("Código IBGE da UF");
 
 // The voucher condition of both layouts.
 bool TemValePedagio(const Trodo& r) {
@@ -48,35 +44,34 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_rodo() {
     const Trodo& r = mdfe_.rodo();
     TNo no = Elemento(QStringLiteral("rodo"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
     if (Ve300()) {
         const TinfANTT& a = r.infANTT();
         if (!a.RNTRC.isEmpty() || a.infCIOT().Count() > 0 || a.valePed().disp().Count() > 0 ||
             a.infContratante().Count() > 0 || a.infPag().Count() > 0)
-            add(Gerar_infANTT());
+            Anexar(n, Gerar_infANTT());
     } else {
-        add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(r.RNTRC), kRNTRC));
-        add(AddNode(T::tcStr, "#03", "CIOT", 12, 12, 0, r.CIOT, kCIOT));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(r.RNTRC),
+                       "Registro Nacional de Transportadores Rodoviários de Carga"},
+                      {T::tcStr, "#03", "CIOT", 12, 12, 0, r.CIOT,
+                       "Código Identificador da Operação de Transporte"}});
     }
-    add(Gerar_veicTracao());
+    Anexar(n, Gerar_veicTracao());
     const TveicReboqueCollection& reboques = r.veicReboque();
-    for (int i = 0; i < reboques.Count(); ++i)
-        add(Gerar_veicReboque(reboques.Items(i)));
-    AlertaOcorrencias("#15", "veicReboque", reboques.Count(), 3);
+    AnexarLista(*this, n, reboques, {3, "#15", "veicReboque"},
+                [&](const auto& item) -> TNo { return Gerar_veicReboque(item); });
     if (!Ve300() && TemValePedagio(r))
-        add(Gerar_valePed(r.valePed(), false));
-    add(AddNode(T::tcStr, "#45", "codAgPorto", 1, 16, 0, r.codAgPorto,
-                QStringLiteral("Código de Agendamento no Porto")));
+        Anexar(n, Gerar_valePed(r.valePed(), false));
+    Anexar(n, AddNode(T::tcStr, "#45", "codAgPorto", 1, 16, 0, r.codAgPorto,
+                      QStringLiteral("Código de Agendamento no Porto")));
     if (Ve300()) {
         const TlacresCollection& lacres = r.lacRodo();
-        for (int i = 0; i < lacres.Count(); ++i) {
-            TNo g = Elemento(QStringLiteral("lacRodo"));
-            Anexar(g.get(), AddNode(T::tcStr, "#58", "nLacre", 1, 20, 1, lacres.Items(i).nLacre,
-                                    QStringLiteral("Número dos Lacres")));
-            add(std::move(g));
-        }
-        AlertaOcorrencias("#57", "lacRodo", lacres.Count(), 990);
+        AnexarLista(*this, n, lacres, {990, "#57", "lacRodo"}, [&](const auto& item) -> TNo {
+            return GrupoDeCampos(
+                *this, "lacRodo",
+                {{T::tcStr, "#58", "nLacre", 1, 20, 1, item.nLacre, "Número dos Lacres"}});
+        });
     }
     return no;
 }
@@ -86,26 +81,24 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infANTT() {
     const TinfANTT& a = r.infANTT();
     TNo no = Elemento(QStringLiteral("infANTT"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
-    add(AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(a.RNTRC), kRNTRC));
-    for (int i = 0; i < a.infCIOT().Count(); ++i)
-        add(Gerar_infCIOT(a.infCIOT().Items(i)));
-    AlertaOcorrencias("#04", "infCIOT", a.infCIOT().Count(), 990);
+    Anexar(n, AddNode(T::tcStr, "#02", "RNTRC", 8, 8, 0, DigitosMDFe(a.RNTRC),
+                      QStringLiteral("Registro Nacional de Transportadores Rodoviários de Carga")));
+    AnexarLista(*this, n, a.infCIOT(), {990, "#04", "infCIOT"},
+                [&](const auto& item) -> TNo { return Gerar_infCIOT(item); });
     if (TemValePedagio(r))
-        add(Gerar_valePed(a.valePed(), true));
-    for (int i = 0; i < a.infContratante().Count(); ++i)
-        add(Gerar_infContratante(a.infContratante().Items(i)));
-    AlertaOcorrencias("#15", "infContratante", a.infContratante().Count(), 990);
-    for (int i = 0; i < a.infPag().Count(); ++i)
-        add(Gerar_infPag(a.infPag().Items(i)));
-    AlertaOcorrencias("#15", "infPag", a.infPag().Count(), 990);
+        Anexar(n, Gerar_valePed(a.valePed(), true));
+    AnexarLista(*this, n, a.infContratante(), {990, "#15", "infContratante"},
+                [&](const auto& item) -> TNo { return Gerar_infContratante(item); });
+    AnexarLista(*this, n, a.infPag(), {990, "#15", "infPag"},
+                [&](const auto& item) -> TNo { return Gerar_infPag(item); });
     return no;
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCIOT(const TinfCIOTCollectionItem& c) {
     TNo no = Elemento(QStringLiteral("infCIOT"));
-    Anexar(no.get(), AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, c.CIOT, kCIOT));
+    Anexar(no.get(), AddNode(T::tcStr, "#05", "CIOT", 12, 12, 0, c.CIOT,
+                             QStringLiteral("Código Identificador da Operação de Transporte")));
     Anexar(no.get(),
            AddNodeCNPJCPF(QStringLiteral("#06"), QStringLiteral("#07"), c.CNPJCPF, true, true));
     return no;
@@ -116,8 +109,7 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infCIOT(const TinfCIOTCollectionItem& 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed(const TvalePed& v, bool layout300) {
     TNo no = Elemento(QStringLiteral("valePed"));
     TFxXmlNode* n = no.get();
-    for (int i = 0; i < v.disp().Count(); ++i) {
-        const TdispCollectionItem& d = v.disp().Items(i);
+    AnexarLista(*this, n, v.disp(), {990, "#24", "disp"}, [&](const TdispCollectionItem& d) -> TNo {
         TNo g = Elemento(QStringLiteral("disp"));
         TFxXmlNode* dn = g.get();
         Anexar(dn, AddNode(T::tcStr, "#25", "CNPJForn", 14, 14, 1, d.CNPJForn,
@@ -133,14 +125,14 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed(const TvalePed& v, bool layout
         Anexar(dn, AddNode(T::tcStr, "#27", "nCompra", 1, 20, 0, d.nCompra,
                            QStringLiteral("Número do comprovante de compra")));
         if (layout300) {
-            Anexar(dn, AddNode(T::tcDe2, "#28", "vValePed", 1, 15, 1, Dec(d.vValePed),
-                               QStringLiteral("Valor do Vale-Pedagio")));
-            Anexar(dn, AddNode(T::tcStr, "#27", "tpValePed", 1, 2, 0, tpValePedToStr(d.tpValePed),
-                               QStringLiteral("Tipo de Vale Pedágio")));
+            AnexarCampos(
+                *this, dn,
+                {{T::tcDe2, "#28", "vValePed", 1, 15, 1, Dec(d.vValePed), "Valor do Vale-Pedagio"},
+                 {T::tcStr, "#27", "tpValePed", 1, 2, 0, tpValePedToStr(d.tpValePed),
+                  "Tipo de Vale Pedágio"}});
         }
-        Anexar(n, std::move(g));
-    }
-    AlertaOcorrencias("#24", "disp", v.disp().Count(), 990);
+        return g;
+    });
     if (layout300)
         Anexar(n, AddNode(T::tcStr, "#02", "categCombVeic", 1, 2, 0,
                           categCombVeicToStr(v.categCombVeic),
@@ -148,80 +140,75 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_valePed(const TvalePed& v, bool layout
     return no;
 }
 
-TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infContratante(const TinfContratanteCollectionItem& c) {
-    TNo no = Elemento(QStringLiteral("infContratante"));
+// A party of the road group (contractor or payee), the group `nome`: its name, then its foreign
+// id or else its CNPJ/CPF.
+template <class Parte>
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_ParteRodo(const char* nome, const Parte& p) {
+    TNo no = Elemento(QString::fromLatin1(nome));
     TFxXmlNode* n = no.get();
-    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, c.xNome, kNome));
-    if (!c.idEstrangeiro.isEmpty())
+    Anexar(n, AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome,
+                      QStringLiteral("Razão social ou Nome")));
+    if (!p.idEstrangeiro.isEmpty())
         Anexar(n,
-               AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, c.idEstrangeiro, kEstrangeiro));
+               AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, p.idEstrangeiro, kEstrangeiro));
     else
-        Anexar(n, AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), c.CNPJCPF, true,
+        Anexar(n, AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), p.CNPJCPF, true,
                                  true));
+    return no;
+}
+
+TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infContratante(const TinfContratanteCollectionItem& c) {
+    TNo no = Gerar_ParteRodo("infContratante", c);
+    TFxXmlNode* n = no.get();
     const TinfContrato& k = c.infContrato();
     if (!k.NroContrato.isEmpty() && k.vContratoGlobal != Currency()) {
-        TNo g = Elemento(QStringLiteral("infContrato"));
-        Anexar(g.get(), AddNode(T::tcStr, "#23", "NroContrato", 1, 20, 1, k.NroContrato,
-                                QStringLiteral("Numero do Contrato do Transportador")));
-        Anexar(g.get(),
-               AddNode(T::tcDe2, "#24", "vContratoGlobal", 1, 15, 1, Dec(k.vContratoGlobal),
-                       QStringLiteral("Valor Global do Contrato")));
-        Anexar(n, std::move(g));
+        Anexar(n, GrupoDeCampos(*this, "infContrato",
+                                {{T::tcStr, "#23", "NroContrato", 1, 20, 1, k.NroContrato,
+                                  "Numero do Contrato do Transportador"},
+                                 {T::tcDe2, "#24", "vContratoGlobal", 1, 15, 1,
+                                  Dec(k.vContratoGlobal), "Valor Global do Contrato"}}));
     }
     return no;
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infPag(const TinfPagCollectionItem& p) {
-    TNo no = Elemento(QStringLiteral("infPag"));
+    TNo no = Gerar_ParteRodo("infPag", p);
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-
-    add(AddNode(T::tcStr, "#25", "xNome", 2, 60, 0, p.xNome, kNome));
-    if (!p.idEstrangeiro.isEmpty())
-        add(AddNode(T::tcStr, "#26", "idEstrangeiro", 2, 20, 0, p.idEstrangeiro, kEstrangeiro));
-    else
-        add(AddNodeCNPJCPF(QStringLiteral("#26"), QStringLiteral("#26a"), p.CNPJCPF, true, true));
-    for (int i = 0; i < p.Comp().Count(); ++i) {
-        const TCompCollectionItem& c = p.Comp().Items(i);
-        TNo g = Elemento(QStringLiteral("Comp"));
-        Anexar(g.get(), AddNode(T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),
-                                QStringLiteral("Tipo de Componente de Pagamento do Frete")));
-        Anexar(g.get(), AddNode(T::tcDe2, "#25", "vComp", 1, 15, 1, Dec(c.vComp),
-                                QStringLiteral("Valor do Componente de Pagamento do Frete")));
-        Anexar(g.get(),
-               AddNode(T::tcStr, "#25", "xComp", 2, 60, 0, c.xComp,
-                       QStringLiteral("Descrição do Componente de Pagamento do Frete (Outros)")));
-        add(std::move(g));
-    }
-    AlertaOcorrencias("#15", "Comp", p.Comp().Count(), 990);
-    add(AddNode(T::tcDe2, "#25", "vContrato", 1, 15, 1, Dec(p.vContrato),
-                QStringLiteral("Valor do Contrato")));
-    add(AddNode(T::tcStr, "#25", "indAltoDesemp", 1, 1, 0, IndAltoDesempToStr(p.indAltoDesemp)));
-    add(AddNode(T::tcStr, "#25", "indPag", 1, 1, 1, IndPagToStr(p.indPag),
-                QStringLiteral("Indicador da forma de pagamento")));
-    add(AddNode(T::tcDe2, "#25", "vAdiant", 1, 15, 0, Dec(p.vAdiant),
-                QStringLiteral("Valor do Adiantamento")));
+    AnexarLista(*this, n, p.Comp(), {990, "#15", "Comp"}, [&](const TCompCollectionItem& c) -> TNo {
+        return GrupoDeCampos(*this, "Comp",
+                             {{T::tcStr, "#25", "tpComp", 2, 2, 1, CompToStr(c.tpComp),
+                               "Tipo de Componente de Pagamento do Frete"},
+                              {T::tcDe2, "#25", "vComp", 1, 15, 1, Dec(c.vComp),
+                               "Valor do Componente de Pagamento do Frete"},
+                              {T::tcStr, "#25", "xComp", 2, 60, 0, c.xComp,
+                               "Descrição do Componente de Pagamento do Frete (Outros)"}});
+    });
+    AnexarCampos(*this, n,
+                 {{T::tcDe2, "#25", "vContrato", 1, 15, 1, Dec(p.vContrato), "Valor do Contrato"},
+                  {T::tcStr, "#25", "indAltoDesemp", 1, 1, 0, IndAltoDesempToStr(p.indAltoDesemp)},
+                  {T::tcStr, "#25", "indPag", 1, 1, 1, IndPagToStr(p.indPag),
+                   "Indicador da forma de pagamento"},
+                  {T::tcDe2, "#25", "vAdiant", 1, 15, 0, Dec(p.vAdiant), "Valor do Adiantamento"}});
     if (p.indAntecipaAdiant == TIndicador::tiSim)
-        add(AddNode(T::tcStr, "#25", "indAntecipaAdiant", 1, 1, 1, QStringLiteral("1")));
+        Anexar(n, AddNode(T::tcStr, "#25", "indAntecipaAdiant", 1, 1, 1, QStringLiteral("1")));
     if (p.indPag == TIndPag::ipPrazo) {
-        for (int i = 0; i < p.infPrazo().Count(); ++i) {
-            const TInfPrazoCollectionItem& parcela = p.infPrazo().Items(i);
-            TNo g = Elemento(QStringLiteral("infPrazo"));
-            Anexar(g.get(), AddNode(T::tcStr, "#25", "nParcela", 3, 3, 1,
-                                    QString::number(parcela.nParcela).rightJustified(3, u'0'),
-                                    QStringLiteral("Numero da Parcela")));
-            Anexar(g.get(), AddNode(T::tcDat, "#25", "dVenc", 10, 10, 1,
-                                    platform::base::TDateTimeToDateTime(parcela.dVenc),
-                                    QStringLiteral("Data de vencimento")));
-            Anexar(g.get(), AddNode(T::tcDe2, "#25", "vParcela", 1, 15, 1, Dec(parcela.vParcela),
-                                    QStringLiteral("Valor da Parcela")));
-            add(std::move(g));
-        }
-        AlertaOcorrencias("#15", "infPrazo", p.infPrazo().Count(), 990);
+        AnexarLista(
+            *this, n, p.infPrazo(), {990, "#15", "infPrazo"},
+            [&](const TInfPrazoCollectionItem& parcela) -> TNo {
+                return GrupoDeCampos(
+                    *this, "infPrazo",
+                    {{T::tcStr, "#25", "nParcela", 3, 3, 1,
+                      QString::number(parcela.nParcela).rightJustified(3, u'0'),
+                      "Numero da Parcela"},
+                     {T::tcDat, "#25", "dVenc", 10, 10, 1,
+                      platform::base::TDateTimeToDateTime(parcela.dVenc), "Data de vencimento"},
+                     {T::tcDe2, "#25", "vParcela", 1, 15, 1, Dec(parcela.vParcela),
+                      "Valor da Parcela"}});
+            });
     }
-    add(AddNode(T::tcStr, "#25", "tpAntecip", 1, 1, 0, tpAntecipToStr(p.tpAntecip),
-                QStringLiteral("Tipo de Permissão de Antecipação das parcelas")));
-    add(Gerar_infBanc(p.infBanc()));
+    Anexar(n, AddNode(T::tcStr, "#25", "tpAntecip", 1, 1, 0, tpAntecipToStr(p.tpAntecip),
+                      QStringLiteral("Tipo de Permissão de Antecipação das parcelas")));
+    Anexar(n, Gerar_infBanc(p.infBanc()));
     return no;
 }
 
@@ -234,10 +221,9 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infBanc(const TinfBanc& b) {
         Anexar(n, AddNode(T::tcStr, "#", "CNPJIPEF", 14, 14, 1, b.CNPJIPEF,
                           QStringLiteral("CNPJ da Instituição de pagamento Eletrônico do Frete")));
     } else {
-        Anexar(n, AddNode(T::tcStr, "#", "codBanco", 3, 5, 1, b.codBanco,
-                          QStringLiteral("Código do Banco")));
-        Anexar(n, AddNode(T::tcStr, "#", "codAgencia", 1, 10, 1, b.codAgencia,
-                          QStringLiteral("Código da Agência")));
+        AnexarCampos(*this, n,
+                     {{T::tcStr, "#", "codBanco", 3, 5, 1, b.codBanco, "Código do Banco"},
+                      {T::tcStr, "#", "codAgencia", 1, 10, 1, b.codAgencia, "Código da Agência"}});
     }
     return no;
 }
@@ -245,23 +231,22 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infBanc(const TinfBanc& b) {
 // The vehicle's lines up to its owner, alike in the tractor and the trailers; the tractor's
 // capacity in KG is optional, a trailer's mandatory.
 void TMDFeXmlWriter::Gerar_Veiculo(TFxXmlNode* n, const TveiculoMDFe& v, int ocorrenciaCapKG) {
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
-    add(AddNode(T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt,
-                QStringLiteral("Código interno do veículo")));
-    add(AddNode(T::tcStr, "#06", "placa", 1, 7, 1, v.placa, QStringLiteral("Placa do Veículo")));
-    add(AddNode(T::tcStr, "#06a", "RENAVAM", 9, 11, 0, v.RENAVAM, QStringLiteral("RENAVAM")));
-    add(AddNode(T::tcInt, "#07", "tara", 1, 6, 1, v.tara, QStringLiteral("Tara em KG")));
-    add(AddNode(T::tcInt, "#08", "capKG", 1, 6, ocorrenciaCapKG, v.capKG,
-                QStringLiteral("Capacidade em KG")));
-    add(AddNode(T::tcInt, "#09", "capM3", 1, 6, 0, v.capM3, QStringLiteral("Capacidade em m3")));
-    add(Gerar_prop(v.prop()));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#05", "cInt", 1, 10, 0, v.cInt, "Código interno do veículo"},
+                  {T::tcStr, "#06", "placa", 1, 7, 1, v.placa, "Placa do Veículo"},
+                  {T::tcStr, "#06a", "RENAVAM", 9, 11, 0, v.RENAVAM, "RENAVAM"},
+                  {T::tcInt, "#07", "tara", 1, 6, 1, v.tara, "Tara em KG"},
+                  {T::tcInt, "#08", "capKG", 1, 6, ocorrenciaCapKG, v.capKG, "Capacidade em KG"},
+                  {T::tcInt, "#09", "capM3", 1, 6, 0, v.capM3, "Capacidade em m3"}});
+    Anexar(n, Gerar_prop(v.prop()));
 }
 
 // The body kind and the licensing UF that close both vehicle groups.
 void TMDFeXmlWriter::Gerar_Carroceria(TFxXmlNode* n, const TveiculoMDFe& v) {
-    Anexar(n, AddNode(T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
-                      QStringLiteral("Tipo de Carroceria")));
-    Anexar(n, AddNode(T::tcStr, "#23", "UF", 2, 2, 0, v.UF, kUFVeiculo));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#22", "tpCar", 2, 2, 1, dfe::TipoCarroceriaToStr(v.tpCar),
+                   "Tipo de Carroceria"},
+                  {T::tcStr, "#23", "UF", 2, 2, 0, v.UF, "Código IBGE da UF"}});
     if (!v.UF.isEmpty() && !dfe::util::ValidarUF(v.UF))
         Invalido("#23", "UF", QStringLiteral("Sigla da UF"));
 }
@@ -270,19 +255,17 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_veicTracao() {
     const TveicTracao& v = mdfe_.rodo().veicTracao();
     TNo no = Elemento(QStringLiteral("veicTracao"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
 
     Gerar_Veiculo(n, v, 0);
-    for (int i = 0; i < v.condutor().Count(); ++i) {
-        const TcondutorCollectionItem& c = v.condutor().Items(i);
-        TNo g = Elemento(QStringLiteral("condutor"));
-        Anexar(g.get(), AddNode(T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, kNome));
-        Anexar(g.get(), AddNode(T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, QStringLiteral("CPF")));
-        add(std::move(g));
-    }
-    AlertaOcorrencias("#18", "condutor", v.condutor().Count(), 10);
-    add(AddNode(T::tcStr, "#21", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
-                QStringLiteral("Tipo de Rodado")));
+    AnexarLista(*this, n, v.condutor(), {10, "#18", "condutor"},
+                [&](const TcondutorCollectionItem& c) -> TNo {
+                    return GrupoDeCampos(
+                        *this, "condutor",
+                        {{T::tcStr, "#19", "xNome", 2, 60, 1, c.xNome, "Razão social ou Nome"},
+                         {T::tcStr, "#20", "CPF", 11, 11, 1, c.CPF, "CPF"}});
+                });
+    Anexar(n, AddNode(T::tcStr, "#21", "tpRod", 2, 2, 1, dfe::TipoRodadoToStr(v.tpRod),
+                      QStringLiteral("Tipo de Rodado")));
     Gerar_Carroceria(n, v);
     return no;
 }
@@ -299,27 +282,28 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_prop(const Tprop& p) {
         return nullptr;
     TNo no = Elemento(QStringLiteral("prop"));
     TFxXmlNode* n = no.get();
-    const auto add = [&](TNo filho) { Anexar(n, std::move(filho)); };
     const QString rotuloIE = QStringLiteral("Inscrição Estadual");
 
-    add(AddNodeCNPJCPF(QStringLiteral("#11"), QStringLiteral("#12"), p.CNPJCPF, true, true));
-    add(AddNode(T::tcStr, "#13", "RNTRC", 8, 8, 1, DigitosMDFe(p.RNTRC), kRNTRC));
-    add(AddNode(T::tcStr, "#14", "xNome", 2, 60, 1, p.xNome, kNome));
+    Anexar(n, AddNodeCNPJCPF(QStringLiteral("#11"), QStringLiteral("#12"), p.CNPJCPF, true, true));
+    AnexarCampos(*this, n,
+                 {{T::tcStr, "#13", "RNTRC", 8, 8, 1, DigitosMDFe(p.RNTRC),
+                   "Registro Nacional de Transportadores Rodoviários de Carga"},
+                  {T::tcStr, "#14", "xNome", 2, 60, 1, p.xNome, "Razão social ou Nome"}});
     if (p.IE.isEmpty()) {
-        add(AddNode(T::tcStr, "#15", "IE", 0, 14, 1, QString()));
+        Anexar(n, AddNode(T::tcStr, "#15", "IE", 0, 14, 1, QString()));
     } else {
         if (p.IE == QLatin1String("ISENTO"))
-            add(AddNode(T::tcStr, "#15", "IE", 0, 14, 1, p.IE, rotuloIE));
+            Anexar(n, AddNode(T::tcStr, "#15", "IE", 0, 14, 1, p.IE, rotuloIE));
         else
-            add(AddNode(T::tcStr, "#15", "IE", 2, 14, 1, DigitosMDFe(p.IE), rotuloIE));
+            Anexar(n, AddNode(T::tcStr, "#15", "IE", 2, 14, 1, DigitosMDFe(p.IE), rotuloIE));
         if (Opcoes().ValidarInscricoes && !dfe::util::ValidarIE(p.IE, p.UF))
             Invalido("#15", "IE", rotuloIE);
     }
-    add(AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, kUFVeiculo));
+    Anexar(n, AddNode(T::tcStr, "#16", "UF", 2, 2, 1, p.UF, QStringLiteral("Código IBGE da UF")));
     if (!dfe::util::ValidarUF(p.UF))
         Invalido("#16", "UF", QStringLiteral("Sigla da UF"));
-    add(AddNode(T::tcStr, "#17", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
-                QStringLiteral("Tipo de Proprietário")));
+    Anexar(n, AddNode(T::tcStr, "#17", "tpProp", 1, 1, 1, dfe::tpPropToStr(p.tpProp),
+                      QStringLiteral("Tipo de Proprietário")));
     return no;
 }
 

@@ -62,11 +62,7 @@ void TMDFeXmlWriter::Invalido(const char* id, const char* tag, const QString& de
 
 void TMDFeXmlWriter::AlertaOcorrencias(const char* id, const char* tag, int quantidade,
                                        int maximo) {
-    if (quantidade > maximo)
-        AdicionarAlerta(
-            QString::fromLatin1(id), QString::fromLatin1(tag),
-            QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
-                QString::number(maximo));
+    AlertaOcorrenciasTransporte(*this, quantidade, maximo, id, tag);
 }
 
 void TMDFeXmlWriter::CalcularChave() {
@@ -110,20 +106,17 @@ bool TMDFeXmlWriter::GerarXml() {
     Anexar(inf, Gerar_infDoc());
     if (Ve300()) {
         const TSegCollection& seg = mdfe_.seg();
-        for (int i = 0; i < seg.Count(); ++i)
-            Anexar(inf, Gerar_seg(seg.Items(i)));
-        AlertaOcorrencias("#118", "seg", seg.Count(), 990);
+        AnexarLista(*this, inf, seg, {990, "#118", "seg"},
+                    [&](const auto& item) -> TNo { return Gerar_seg(item); });
         Anexar(inf, Gerar_prodPred());
     }
     Anexar(inf, Gerar_tot());
     const TlacresCollection& lacres = mdfe_.lacres();
-    for (int i = 0; i < lacres.Count(); ++i)
-        Anexar(inf, Gerar_lacres(lacres.Items(i)));
-    AlertaOcorrencias("#076", "lacres", lacres.Count(), 990);
+    AnexarLista(*this, inf, lacres, {990, "#076", "lacres"},
+                [&](const auto& item) -> TNo { return Gerar_lacres(item); });
     const TautXMLCollection& aut = mdfe_.autXML();
-    for (int i = 0; i < aut.Count(); ++i)
-        Anexar(inf, Gerar_autXML(aut.Items(i)));
-    AlertaOcorrencias("#304", "autXML", aut.Count(), 10);
+    AnexarLista(*this, inf, aut, {10, "#304", "autXML"},
+                [&](const auto& item) -> TNo { return Gerar_autXML(item); });
     Anexar(inf, Gerar_infAdic());
     if (Ve300())
         Anexar(inf, Gerar_infRespTec());

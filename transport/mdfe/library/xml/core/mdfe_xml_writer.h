@@ -8,6 +8,7 @@
 #include "dfe/xml/core/xml_writer.h"
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/shared/xml/core/campos_escrita_transporte.h"
 
 // Writes an MDF-e model as the document XML (root MDFe, or mdfeProc once the model holds a
 // protocol), in layout 3.00 or, for any other version, the older 1.00 form. Bad data never stops
@@ -67,6 +68,8 @@ protected:
     TNo Gerar_infANTT();
     TNo Gerar_infCIOT(const TinfCIOTCollectionItem& c);
     TNo Gerar_valePed(const TvalePed& v, bool layout300);
+    template <class Parte>
+    TNo Gerar_ParteRodo(const char* nome, const Parte& p);
     TNo Gerar_infContratante(const TinfContratanteCollectionItem& c);
     TNo Gerar_infPag(const TinfPagCollectionItem& p);
     TNo Gerar_infBanc(const TinfBanc& b);
@@ -86,6 +89,9 @@ protected:
     TNo Gerar_infMunDescarga(const TinfMunDescargaCollectionItem& m);
     TNo Gerar_infCTe(const TinfCTeCollectionItem& c);
     TNo Gerar_infCT(const TinfCTCollectionItem& c);
+    // A paper document of layout 1.00 (CT or NF): its fields, then its transport units.
+    TNo Gerar_DocumentoPapel(const char* nome, std::initializer_list<TCampoTransporte> campos,
+                             const TinfUnidTranspCTeCollection& unidades);
     TNo Gerar_infNFe(const TinfNFeCollectionItem& n);
     TNo Gerar_infNF(const TinfNFCollectionItem& n);
     TNo Gerar_infMDFeTransp(const TinfMDFeTranspCollectionItem& m);
@@ -94,7 +100,8 @@ protected:
     void Gerar_peri(TFxXmlNode* pai, const TPeriCTeCollection& produtos);
     TNo Gerar_chave(const char* tag, const QString& chave, const QString& rotulo);
     template <class Documento>
-    void Gerar_Carregado(TFxXmlNode* n, const Documento& d);
+    TNo Gerar_Carregado(const char* nome, const char* tagChave, const QString& chave,
+                        const QString& rotulo, const Documento& d);
 
     // ---- insurance, product, totals and closing groups ----
     TNo Gerar_seg(const TSegCollectionItem& s);
@@ -118,9 +125,7 @@ protected:
     void Invalido(const char* id, const char* tag, const QString& descricao = QString());
     static QVariant Dec(platform::base::Currency c) { return QVariant::fromValue(c); }
     // A date or date-time of the model as the date kinds take it (the zero date writes nothing).
-    static QVariant Data(platform::base::TDateTime valor) {
-        return platform::base::TDateTimeToDateTime(valor);
-    }
+    static QVariant Data(platform::base::TDateTime valor) { return DataDoCampo(valor); }
     bool Ve300() const { return VersaoDF == TVersaoMDFe::ve300; }
 
 private:
