@@ -2,6 +2,7 @@
 
 #include "platform/base/erro.h"
 #include "platform/base/recusa.h"
+#include "transport/shared/emission/core/textos_status_emissao.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -50,10 +51,7 @@ platform::base::TDateTime HoraEntregaCTe(const QString& Texto, const QString& Co
 QString TextoStatusCTe(cte::TStatusFxCTe Status) {
     using S = cte::TStatusFxCTe;
     // The wait window's text of each step of the component; none for the others.
-    static const struct {
-        S status;
-        const char* texto;
-    } kTextos[] = {
+    static const TTextoStatusEmissao<S> kTextos[] = {
         {S::stCTeStatusServico, "Verificando Status do servico..."},
         {S::stCTeRecepcao, "Enviando dados do CTe..."},
         {S::stCTeRetRecepcao, "Recebendo dados do CTe..."},
@@ -66,10 +64,7 @@ QString TextoStatusCTe(cte::TStatusFxCTe Status) {
         {S::stCTeCCe, "Enviando carta de correção eletrônica..."},
         {S::stCTeEvento, "Enviando evento..."},
     };
-    for (const auto& t : kTextos)
-        if (t.status == Status)
-            return QString::fromUtf8(t.texto);
-    return {};
+    return TextoStatusEmissao(kTextos, Status);
 }
 
 }  // namespace transport

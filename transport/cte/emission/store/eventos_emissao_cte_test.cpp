@@ -76,12 +76,11 @@ TEST_F(EventosEmissaoCTeTest, CancelsAnAuthorisedCTeAndRecordsOneEvent) {
         ASSERT_EQ(Erro([&] { Cancelar(Pedido(n)); }), "");
         EXPECT_EQ(Col(n, "ID_STATUS"), "C");
         EXPECT_EQ(EventosDoTipo(n, "CANC"), 1);
-        const auto conexao = framework::CriarConexaoFireDAC();
-        platform::db::Query q(*conexao);
-        q.Open(
+        framework::TConsultaComConexao c = framework::AbrirConsultaFireDAC(
             "select SEQUENCIA, LOTE, STATUS, NUMERO_PROTOCOLO, DTHR_PROTOCOLO, OBSERVACAO, XML "
             "from TB_CTE_EVENTO where ID_CTE = ? and TIPO = 'CANC'",
             {n});
+        platform::db::Query& q = c.Consulta();
         EXPECT_EQ(q.FieldByName("SEQUENCIA").AsInteger(), 1);
         EXPECT_EQ(q.FieldByName("STATUS").AsInteger(), status);
         EXPECT_FALSE(q.FieldByName("NUMERO_PROTOCOLO").AsString().trimmed().isEmpty());
@@ -195,12 +194,11 @@ TEST_F(EventosEmissaoCTeTest, CorrectionLettersAreRecordedWithTheirItems) {
     EXPECT_NE(ev.find("<valorAlterado>" + std::string(200, 'O') + "</valorAlterado>"),
               std::string::npos);
     // Stored as typed, the content as its first 200 characters.
-    const auto conexao = framework::CriarConexaoFireDAC();
-    platform::db::Query q(*conexao);
-    q.Open(
+    framework::TConsultaComConexao c = framework::AbrirConsultaFireDAC(
         "select CAMPO_GRUPO, CAMPO_CAMPO, CAMPO_CONTEUDO from TB_CTE_EVENTO_CCE_ITENS where "
         "ID_CTE = ? order by ID_ITEM",
         {n});
+    platform::db::Query& q = c.Consulta();
     QStringList guardados;
     for (; !q.Eof(); q.Next())
         guardados << q.FieldByName("CAMPO_GRUPO").AsString().trimmed() + "/" +

@@ -1,5 +1,7 @@
 #include "transport/mdfe/emission/core/registros_emissao_mdfe.h"
 
+#include "transport/shared/emission/core/textos_status_emissao.h"
+
 namespace transport {
 
 const dfe::TTabelaCodigos& TiposCargaMDFe() {
@@ -34,10 +36,7 @@ const dfe::TTabelaCodigos& TiposComponenteMDFe() {
 QString TextoStatusMDFe(mdfe::TStatusFxMDFe Status) {
     using S = mdfe::TStatusFxMDFe;
     // The wait window's text of each step of the component; none for the others.
-    static const struct {
-        S status;
-        const char* texto;
-    } kTextos[] = {
+    static const TTextoStatusEmissao<S> kTextos[] = {
         {S::stMDFeStatusServico, "Verificando Status do servico..."},
         {S::stMDFeRecepcao, "Enviando dados do MDF-e..."},
         {S::stMDFeRetRecepcao, "Recebendo dados do MDF-e..."},
@@ -46,10 +45,7 @@ QString TextoStatusMDFe(mdfe::TStatusFxMDFe Status) {
         {S::stMDFeEmail, "Enviando MDF-e por e-mail..."},
         {S::stMDFeEvento, "Enviando evento..."},
     };
-    for (const auto& t : kTextos)
-        if (t.status == Status)
-            return QString::fromUtf8(t.texto);
-    return QString();
+    return TextoStatusEmissao(kTextos, Status);
 }
 
 QString TextoProgressoMDFe(mdfe::TStatusFxMDFe Status, dfe::TFxTipoAmbiente Ambiente) {

@@ -12,7 +12,7 @@
 
 #include "transport/testing/soap_teste.h"
 
-#include "dfe/webservice/core/testing/autoridade_fake.h"
+#include "transport/testing/autoridade_transporte_fake.h"
 
 #include <QByteArray>
 #include <QString>
@@ -59,17 +59,10 @@ struct FamiliaCTe {
     static PkiSoap& Pki() { return PkiSoapTransporte(); }
 };
 
-class AutoridadeCTeFake : public dfe::testing::AutoridadeFake<FamiliaCTe> {
+class AutoridadeCTeFake : public AutoridadeTransporteFake<FamiliaCTe, AutoridadeCTeFake> {
 public:
-    AutoridadeCTeFake()
-        : AutoridadeFake(
-              [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); }) {}
-    // The fake under an authority's real host name (its certificate made for that name),
-    // answering at the published addresses of São Paulo's services as well.
-    explicit AutoridadeCTeFake(const platform::net::testing::TestPki& servidor)
-        : AutoridadeFake(
-              [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); },
-              servidor) {}
+    // Also under an authority's real host name, answering at São Paulo's published addresses.
+    using AutoridadeTransporteFake::AutoridadeTransporteFake;
 
     // The web-service table of the component (homologation, SP, CT-e and CT-e OS).
     QStringList Rotas() const {
@@ -112,15 +105,6 @@ public:
         d.dhRecbto = Agora();
     }
 
-    // The documents and events received (their XML as sent), in order.
-    std::vector<std::string> Documentos() {
-        std::lock_guard l(m_);
-        return recebidos_;
-    }
-    std::vector<std::string> Eventos() {
-        std::lock_guard l(m_);
-        return eventosRecebidos_;
-    }
     // Marks a CT-e it knows cancelled, or no longer cancelled, without an event (the situation
     // query then answers 101 with the authorisation's own protocol).
     void MarcarCancelado(const std::string& chave, bool cancelado = true) {
@@ -131,7 +115,7 @@ public:
     }
 
 private:
-    using Documento = dfe::testing::DocumentoAutorizado;
+    friend AutoridadeTransporteFake;
     struct Envio {
         TratamentoCTe tratamento;
         int status;
@@ -140,50 +124,31 @@ private:
         int status, lote;
         TratamentoCTe tratamento;
     };
-    static constexpr const char* kNs = FamiliaCTe::kNamespace;
 
-    void Atender(const httplib::Request& req, httplib::Response& res) {
-        const std::string servico = Servico(req.path.substr(req.path.rfind('/') + 1));
-        const std::string dados = Dados(req.body);
-        std::string resposta, resultado;
-        if (servico == "sinc" || servico == "os") {
-            Registrar("aut");
-            resposta = Autorizacao(dados, servico == "os", res);
-            resultado = servico == "os" ? "cteRecepcaoOSResult" : "cteRecepcaoResult";
-        } else if (servico == "sit") {
-            Registrar("sit");
-            resposta = Consulta(dados);
-            resultado = "cteConsultaCTResult";
-            Processado("sit");
-        } else if (servico == "stat") {
-            Registrar("stat");
-            resposta = Status(dados);
-            resultado = "cteStatusServicoCTResult";
-        } else if (servico == "evento") {
-            Registrar("evento");
-            resposta = EventoRecebido(dados, res);
-            resultado = "cteRecepcaoEventoResult";
-        } else {
-            Falha("serviço desconhecido " + req.path);
-            res.status = 404;
-            return;
-        }
-        if (resposta.empty())
-            return;
-        Responder(res, resultado, "fake", resposta);
-    }
-
-    // The service a path's last part names: the fake's own names, or the file of the published
-    // address (São Paulo's "CTeRecepcaoSincV4.asmx").
-    static std::string Servico(const std::string& arquivo) {
-        static const std::map<std::string, std::string> publicados = {
-            {"CTeRecepcaoSincV4.asmx", "sinc"},
-            {"CTeRecepcaoOSV4.asmx", "os"},
-            {"CTeConsultaV4.asmx", "sit"},
-            {"CTeStatusServicoV4.asmx", "stat"},
-            {"CTeRecepcaoEventoV4.asmx", "evento"}};
-        const auto i = publicados.find(arquivo);
-        return i == publicados.end() ? arquivo : i->second;
+    // Its services: the fake's own names, or the files of São Paulo's published addresses.
+    std::vector<ServicoFake> Atendidos() {
+        return {
+            {"sinc", "CTeRecepcaoSincV4.asmx", "aut", "cteRecepcaoResult",
+             [this](const std::string& d, httplib::Response& res) {
+                 return Autorizacao(d, false, res);
+             }},
+            {"os", "CTeRecepcaoOSV4.asmx", "aut", "cteRecepcaoOSResult",
+             [this](const std::string& d, httplib::Response& res) {
+                 return Autorizacao(d, true, res);
+             }},
+            {"sit", "CTeConsultaV4.asmx", "sit", "cteConsultaCTResult",
+             [this](const std::string& d, httplib::Response&) {
+                 const std::string r = Consulta(d);
+                 Processado("sit");
+                 return r;
+             }},
+            {"stat", "CTeStatusServicoV4.asmx", "stat", "cteStatusServicoCTResult",
+             [this](const std::string& d, httplib::Response&) { return Status(d); }},
+            {"evento", "CTeRecepcaoEventoV4.asmx", "evento", "cteRecepcaoEventoResult",
+             [this](const std::string& d, httplib::Response& res) {
+                 return EventoRecebido(d, res);
+             }},
+        };
     }
 
     std::string Autorizacao(const std::string& dados, bool os, httplib::Response& res) {
@@ -197,13 +162,8 @@ private:
         std::string falha =
             Conferir ? ValidarEsquema(doc, os ? "cteOS_v4.00.xsd" : "cte_v4.00.xsd") : "";
         int cStat = falha.empty() ? 0 : 225;
-        if (falha.empty() && Conferir) {
-            falha = VerificarAssinatura(doc, "infCte");
-            if (!falha.empty())
-                cStat = 297;
-        }
-        if (!falha.empty())
-            Falha(std::string(raiz) + ": " + falha);
+        if (Conferir)
+            ConferirAssinatura(raiz, doc, "infCte", falha, cStat);
         const std::string chave = Entre(doc, "Id=\"CTe", "\"");
         const std::string digest = Entre(doc, "<DigestValue>", "</DigestValue>");
         const std::string dh = Agora();
@@ -255,22 +215,15 @@ private:
     }
 
     std::string Consulta(const std::string& dados) {
-        const std::string pedido = Elemento(dados, "consSitCTe");
-        const std::string falha = ValidarEsquema(pedido, "consSitCTe_v4.00.xsd");
-        if (!falha.empty())
-            Falha("consSitCTe: " + falha);
-        const std::string chave = Entre(dados, "<chCTe>", "</chCTe>");
-        int cStat = falha.empty() ? 217 : 225;
-        std::string extra;
-        if (falha.empty())
-            SituacaoGuardada(chave, cStat, extra, 0, [](const std::string& e) {
+        return ConsultaSituacao(
+            dados, 225, 0,
+            [](const std::string& e) {
                 return "<procEventoCTe versao=\"4.00\">" + e + "</procEventoCTe>";
+            },
+            [](int cStat) {
+                return cStat == 101 ? std::string("Cancelamento de CT-e homologado")
+                                    : Motivo(cStat);
             });
-        return "<retConsSitCTe xmlns=\"" + std::string(kNs) +
-               "\" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE_4.00</verAplic><cStat>" +
-               std::to_string(cStat) + "</cStat><xMotivo>" +
-               (cStat == 101 ? std::string("Cancelamento de CT-e homologado") : Motivo(cStat)) +
-               "</xMotivo><cUF>35</cUF>" + extra + "</retConsSitCTe>";
     }
 
     std::string EventoRecebido(const std::string& dados, httplib::Response& res) {
@@ -287,13 +240,7 @@ private:
             falha = ValidarEsquema(Elemento(ev, detalhe),
                                    (std::string(detalhe) + "_v4.00.xsd").c_str());
         int cStat = falha.empty() ? 0 : 215;
-        if (falha.empty()) {
-            falha = VerificarAssinatura(ev, "infEvento");
-            if (!falha.empty())
-                cStat = 297;
-        }
-        if (!falha.empty())
-            Falha("eventoCTe: " + falha);
+        ConferirAssinatura("eventoCTe", ev, "infEvento", falha, cStat);
         const std::string chave = Entre(ev, "<chCTe>", "</chCTe>");
         const std::string nProt = Entre(ev, "<nProt>", "</nProt>");
         const std::string seq = Entre(ev, "<nSeqEvento>", "</nSeqEvento>");
@@ -340,9 +287,7 @@ private:
                    std::to_string(lote) + "</cStat><xMotivo>" + Motivo(lote) +
                    "</xMotivo></infEvento></retEventoCTe>";
         }
-        std::string r = RetEvento(chave, tp, seq, dh, protEvento, cStat);
-        r.insert(std::string("<retEventoCTe").size(), std::string(" xmlns=\"") + kNs + "\"");
-        return r;
+        return ComNamespace(RetEvento(chave, tp, seq, dh, protEvento, cStat), "retEventoCTe");
     }
 
     static std::string RetEvento(const std::string& chave, const std::string& tp,
@@ -361,7 +306,6 @@ private:
 
     std::deque<Envio> envios_;
     std::deque<Evento> eventos_;
-    std::vector<std::string> recebidos_, eventosRecebidos_;
 };
 
 }  // namespace transport::teste

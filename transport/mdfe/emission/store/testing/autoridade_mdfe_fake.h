@@ -11,7 +11,7 @@
 #include "dfe/dfe/core/fx_dfe.h"
 #include "transport/testing/soap_teste.h"
 
-#include "dfe/webservice/core/testing/autoridade_fake.h"
+#include "transport/testing/autoridade_transporte_fake.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,17 +48,10 @@ struct FamiliaMDFe {
 
 // The situation it keeps for a key is the document's status: 100 authorised, 101 cancelled,
 // 132 closed.
-class AutoridadeMDFeFake : public dfe::testing::AutoridadeFake<FamiliaMDFe> {
+class AutoridadeMDFeFake : public AutoridadeTransporteFake<FamiliaMDFe, AutoridadeMDFeFake> {
 public:
-    AutoridadeMDFeFake()
-        : AutoridadeFake(
-              [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); }) {}
-    // The fake under an authority's real host name (its certificate made for that name),
-    // answering at the published addresses of SVRS's services as well.
-    explicit AutoridadeMDFeFake(const platform::net::testing::TestPki& servidor)
-        : AutoridadeFake(
-              [this](const httplib::Request& req, httplib::Response& res) { Atender(req, res); },
-              servidor) {}
+    // Also under an authority's real host name, answering at SVRS's published addresses.
+    using AutoridadeTransporteFake::AutoridadeTransporteFake;
 
     // The services file of the component: SP in homologation served by SVRS, as the published
     // table has it, SVRS pointing at the fake.
@@ -70,51 +63,21 @@ public:
                    "RecepcaoEvento_3.00=%1/eve\n")
             .arg(srv_->Url("/svrs"));
     }
-    // The manifests and events received (their XML as sent), in order.
-    std::vector<std::string> Manifestos() {
-        std::lock_guard l(m_);
-        return recebidos_;
-    }
-    std::vector<std::string> Eventos() {
-        std::lock_guard l(m_);
-        return eventosRecebidos_;
-    }
+    // The manifests received (their XML as sent), in order.
+    std::vector<std::string> Manifestos() { return Documentos(); }
 
 private:
-    using Documento = dfe::testing::DocumentoAutorizado;
-    static constexpr const char* kNs = FamiliaMDFe::kNamespace;
-
-    void Atender(const httplib::Request& req, httplib::Response& res) {
-        const std::string servico = Servico(req.path.substr(req.path.rfind('/') + 1));
-        const std::string dados = Dados(req.body);
-        std::string resposta, resultado;
-        Registrar(servico == "sinc" ? "aut" : servico);
-        if (servico == "sinc") {
-            resposta = Autorizacao(dados);
-            resultado = "mdfeRecepcaoResult";
-        } else if (servico == "sit") {
-            resposta = Consulta(dados);
-            resultado = "mdfeConsultaMDFResult";
-        } else if (servico == "eve") {
-            resposta = Evento(dados);
-            resultado = "mdfeRecepcaoEventoResult";
-        } else {
-            Falha("serviço desconhecido " + req.path);
-            res.status = 404;
-            return;
-        }
-        Responder(res, resultado, "fake", resposta);
-    }
-
-    // The service a path's last part names: the fake's own names, or the file of the published
-    // address (SVRS's "MDFeRecepcaoSinc.asmx").
-    static std::string Servico(const std::string& arquivo) {
-        static const std::map<std::string, std::string> publicados = {
-            {"MDFeRecepcaoSinc.asmx", "sinc"},
-            {"MDFeConsulta.asmx", "sit"},
-            {"MDFeRecepcaoEvento.asmx", "eve"}};
-        const auto i = publicados.find(arquivo);
-        return i == publicados.end() ? arquivo : i->second;
+    friend AutoridadeTransporteFake;
+    // Its services: the fake's own names, or the files of SVRS's published addresses.
+    std::vector<ServicoFake> Atendidos() {
+        return {
+            {"sinc", "MDFeRecepcaoSinc.asmx", "aut", "mdfeRecepcaoResult",
+             [this](const std::string& d, httplib::Response&) { return Autorizacao(d); }},
+            {"sit", "MDFeConsulta.asmx", "sit", "mdfeConsultaMDFResult",
+             [this](const std::string& d, httplib::Response&) { return Consulta(d); }},
+            {"eve", "MDFeRecepcaoEvento.asmx", "eve", "mdfeRecepcaoEventoResult",
+             [this](const std::string& d, httplib::Response&) { return Evento(d); }},
+        };
     }
 
     std::string Autorizacao(const std::string& dados) {
@@ -128,13 +91,7 @@ private:
             if (!falha.empty())
                 cStat = 215;
         }
-        if (falha.empty()) {
-            falha = VerificarAssinatura(doc, "infMDFe");
-            if (!falha.empty())
-                cStat = 297;
-        }
-        if (!falha.empty())
-            Falha("MDFe: " + falha);
+        ConferirAssinatura("MDFe", doc, "infMDFe", falha, cStat);
         const std::string chave = Entre(doc, "Id=\"MDFe", "\"");
         std::string prot;
         {
@@ -160,23 +117,8 @@ private:
                "</retMDFe>";
     }
 
-    std::string Consulta(const std::string& dados) {
-        const std::string cons = Elemento(dados, "consSitMDFe");
-        const std::string falha = ValidarEsquema(cons, "consSitMDFe_v3.00.xsd");
-        if (!falha.empty())
-            Falha("consSitMDFe: " + falha);
-        const std::string chave = Entre(cons, "<chMDFe>", "</chMDFe>");
-        std::string corpo;
-        int cStat = 217;
-        if (!falha.empty())
-            cStat = 215;
-        else  // the protocol keeps the authorisation's status, whatever event came after
-            SituacaoGuardada(chave, cStat, corpo, 100);
-        return "<retConsSitMDFe xmlns=\"" + std::string(kNs) +
-               "\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>FAKE_3.00</verAplic><cStat>" +
-               std::to_string(cStat) + "</cStat><xMotivo>" + Motivo(cStat) +
-               "</xMotivo><cUF>35</cUF>" + corpo + "</retConsSitMDFe>";
-    }
+    // The protocol keeps the authorisation's status, whatever event came after.
+    std::string Consulta(const std::string& dados) { return ConsultaSituacao(dados, 215, 100); }
 
     std::string Evento(const std::string& dados) {
         const std::string evento = Elemento(dados, "eventoMDFe");
@@ -233,11 +175,8 @@ private:
                                             "</procEventoMDFe>");
             }
         }
-        ret.insert(std::string("<retEventoMDFe").size(), std::string(" xmlns=\"") + kNs + "\"");
-        return ret;
+        return ComNamespace(ret, "retEventoMDFe");
     }
-
-    std::vector<std::string> recebidos_, eventosRecebidos_;
 };
 
 }  // namespace transport::teste

@@ -1,0 +1,27 @@
+#pragma once
+
+// The wait window's text of each step of an emission component (the CT-e's, the MDF-e's): the
+// family's table of steps and texts, and its lookup.
+
+#include <QString>
+
+#include <cstddef>
+
+namespace transport {
+
+template <class TStatus>
+struct TTextoStatusEmissao {
+    TStatus status;
+    const char* texto;  // UTF-8
+};
+
+// The text of `Status` in `Textos`; empty for a step it does not list.
+template <class TStatus, std::size_t N>
+QString TextoStatusEmissao(const TTextoStatusEmissao<TStatus> (&Textos)[N], TStatus Status) {
+    for (const TTextoStatusEmissao<TStatus>& t : Textos)
+        if (t.status == Status)
+            return QString::fromUtf8(t.texto);
+    return QString();
+}
+
+}  // namespace transport
