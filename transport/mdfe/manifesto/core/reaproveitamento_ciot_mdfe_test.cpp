@@ -21,7 +21,7 @@ TRascunhoCIOT Operacao() {
     TRascunhoCIOT o = teste::OperacaoCIOTConfirmada();
     o.Id = 7;
     o.Placa = "abc1234";
-    o.Inicio = 46400.5;  // 2027-01-12 12:00
+    o.Inicio = 46400.5;  // 2027-01-13 12:00
     o.Fim = 46403.5;
     o.Motoristas = {{"52998224725", "JOSE DA SILVA", "123"}};
     return o;
