@@ -90,8 +90,8 @@ dfe::TFxTipoEvento TipoEventoDoCodigo(bool& ok, const QString& codigo,
 #define DOC_TRANSP_SERVICO(m, servico, schema) {L::m, servico, S::schema},
 #define DOC_TRANSP_NOME_SCHEMA(m) #m,
 
-// Defines a family's services table (Servicos<Layout>(), in an unnamed namespace) and its four
-// lookups from its two lists.
+// Defines a family's services table (Servicos followed by the layout type's name, in an unnamed
+// namespace) and its four lookups from its two lists.
 #define DOC_TRANSP_DEFINIR_SERVICOS(Layout, LISTA_LAYOUT, Schema, LISTA_SCHEMA, ToServico, \
                                     ServicoTo, ToSchema, SchemaToStr)                      \
     namespace {                                                                            \
