@@ -1,69 +1,26 @@
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 
-#include <array>
-
-#include "dfe/codes/core/tabela_codigos.h"
+#include "transport/shared/documento/core/documento_transporte_servicos.h"
 
 namespace transport::mdfe {
 
 namespace {
 
-using dfe::TFxTipoEvento;
-using dfe::TTabelaCodigos;
+using enum dfe::TFxTipoEvento;
 
-#define MDFE_LAYOUT_LINHA(m, servico, schema) {static_cast<int>(TLayOutMDFe::m), servico, ""},
-#define MDFE_LAYOUT_SCHEMA(m, servico, schema) TSchemaMDFe::schema,
-#define MDFE_SCHEMA_NOME(m) #m,
-
-const TTabelaCodigos& TabelaServicos() {
-    static const TTabelaCodigos tabela({MDFE_LIST_TLayOutMDFe(MDFE_LAYOUT_LINHA)});
-    return tabela;
-}
-const std::array kSchemaDoLayout = {MDFE_LIST_TLayOutMDFe(MDFE_LAYOUT_SCHEMA)};
-const std::array kNomesSchema = {MDFE_LIST_TSchemaMDFe(MDFE_SCHEMA_NOME)};
-
-#define MDFE_EVENTO(codigo, tipo) \
-    { static_cast<int>(TFxTipoEvento::tipo), codigo, "" }
-
-// The MDF-e event codes in the order of the layout tables.
-const TTabelaCodigos& TabelaEventos() {
-    static const TTabelaCodigos tabela({
-        MDFE_EVENTO("-99999", teNaoMapeado),
-        MDFE_EVENTO("110111", teCancelamento),
-        MDFE_EVENTO("110112", teEncerramento),
-        MDFE_EVENTO("110114", teInclusaoCondutor),
-        MDFE_EVENTO("110115", teInclusaoDFe),
-        MDFE_EVENTO("110116", tePagamentoOperacao),
-        MDFE_EVENTO("310112", teEncerramentoFisco),
-        MDFE_EVENTO("510620", teRegistroPassagemBRId),
-        MDFE_EVENTO("110117", teConfirmaServMDFe),
-        MDFE_EVENTO("110118", teAlteracaoPagtoServMDFe),
-    });
-    return tabela;
-}
+// The MDF-e event types in the order of the layout tables.
+constexpr dfe::TFxTipoEvento kTiposEvento[] = {
+    teNaoMapeado,       teCancelamento,          teEncerramento,      teInclusaoCondutor,
+    teInclusaoDFe,      tePagamentoOperacao,     teEncerramentoFisco, teRegistroPassagemBRId,
+    teConfirmaServMDFe, teAlteracaoPagtoServMDFe};
 
 }  // namespace
 
-QString LayOutToServico(TLayOutMDFe value) {
-    return TabelaServicos().Codigo(static_cast<int>(value));
-}
+DOC_TRANSP_DEFINIR_SERVICOS(TLayOutMDFe, MDFE_LIST_TLayOutMDFe, TSchemaMDFe, MDFE_LIST_TSchemaMDFe,
+                            LayOutToServico, ServicoToLayOut, LayOutToSchema, SchemaMDFeToStr)
 
-TLayOutMDFe ServicoToLayOut(bool& ok, const QString& servico) {
-    return static_cast<TLayOutMDFe>(TabelaServicos().Valor(ok, servico));
-}
-
-TSchemaMDFe LayOutToSchema(TLayOutMDFe value) {
-    const auto i = static_cast<std::size_t>(value);
-    return i < kSchemaDoLayout.size() ? kSchemaDoLayout[i] : TSchemaMDFe::schErro;
-}
-
-QString SchemaMDFeToStr(TSchemaMDFe value) {
-    const auto i = static_cast<std::size_t>(value);
-    return i < kNomesSchema.size() ? QString::fromLatin1(kNomesSchema[i]).mid(3) : QString();
-}
-
-TFxTipoEvento StrToTpEventoMDFe(bool& ok, const QString& codigo) {
-    return static_cast<TFxTipoEvento>(TabelaEventos().Valor(ok, codigo));
+dfe::TFxTipoEvento StrToTpEventoMDFe(bool& ok, const QString& codigo) {
+    return documento::TipoEventoDoCodigo(ok, codigo, kTiposEvento);
 }
 
 void RegistrarConversoesMDFe() {
