@@ -103,14 +103,24 @@ TSchemaMDFe TFxMDFe::IdentificaSchema(const QString& aXML) {
     }
 }
 
+namespace {
+
+// The modal groups of a manifest by their opening tags.
+constexpr componente::TModalSchema<TSchemaMDFe> kModais[] = {
+    {"<rodo>", TSchemaMDFe::schmdfeModalRodoviario},
+    {"<aereo>", TSchemaMDFe::schmdfeModalAereo},
+    {"<aquav>", TSchemaMDFe::schmdfeModalAquaviario},
+    {"<ferrov>", TSchemaMDFe::schmdfeModalFerroviario},
+};
+
+}  // namespace
+
 TSchemaMDFe TFxMDFe::IdentificaSchemaModal(const QString& aXML) {
-    static constexpr componente::TModalSchema<TSchemaMDFe> kModais[] = {
-        {"<rodo>", TSchemaMDFe::schmdfeModalRodoviario},
-        {"<aereo>", TSchemaMDFe::schmdfeModalAereo},
-        {"<aquav>", TSchemaMDFe::schmdfeModalAquaviario},
-        {"<ferrov>", TSchemaMDFe::schmdfeModalFerroviario},
-    };
     return componente::SchemaDoModal(aXML, kModais, TSchemaMDFe::schErro);
+}
+
+QString TFxMDFe::ElementoModal(TSchemaMDFe schema) {
+    return componente::ElementoDoModal(schema, kModais);
 }
 
 // ---- endpoints ----

@@ -97,6 +97,9 @@ public:
     static TSchemaMDFe IdentificaSchema(const QString& aXML);
     // By the first modal element inside infModal; schErro without one.
     static TSchemaMDFe IdentificaSchemaModal(const QString& aXML);
+    // The modal element of a modal schema ("rodo", "aereo", "aquav", "ferrov"); empty for any
+    // other schema.
+    static QString ElementoModal(TSchemaMDFe schema);
     static TSchemaMDFe IdentificaSchemaEvento(const QString&) { return TSchemaMDFe::schErro; }
 
     // ---- endpoints ----
