@@ -24,7 +24,7 @@ using dfe::TFxTipoAmbiente;
 using dfe::TFxTipoEmissao;
 using dfe::TFxTipoEvento;
 
-TFxCTe::TFxCTe() {
+TFxCTe::TFxCTe() : TFxTransporte("-procEventoCTe.xml") {
     // The base constructor could not reach this family's namespace.
     CopiarConfiguracoesParaSSL();
     conhecimentos_ = std::make_unique<TConhecimentos>(this);
@@ -218,36 +218,12 @@ TFxCTeDACTEClass& TFxCTe::ExigirDACTE() const {
     return *dacte_;
 }
 
-void TFxCTe::ImprimirEvento() {
-    ExigirDACTE().ImprimirEVENTO(nullptr);
-}
-
-void TFxCTe::ImprimirEventoPDF() {
-    ExigirDACTE().ImprimirEVENTOPDF(nullptr);
-}
-
 void TFxCTe::ImprimirInutilizacao() {
     ExigirDACTE().ImprimirINUTILIZACAO(nullptr);
 }
 
 void TFxCTe::ImprimirInutilizacaoPDF() {
     ExigirDACTE().ImprimirINUTILIZACAOPDF(nullptr);
-}
-
-bool TFxCTe::GravarStream(QIODevice& stream) {
-    return componente::GravarEvento(*eventoCTe_, stream);
-}
-
-void TFxCTe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
-                               const QStringList& sMensagem, const QStringList& sCC,
-                               const QStringList& anexos, const QStringList& sReplyTo) {
-    componente::EnviarEmailEvento(
-        *this, *eventoCTe_, "-procEventoCTe.xml",
-        [this] {
-            ImprimirEventoPDF();
-            return dacte_->ArquivoPDF;
-        },
-        sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo);
 }
 
 void TFxCTe::SetStatus(TStatusFxCTe value) {
@@ -525,17 +501,6 @@ QString TFxCTe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
 
 void TFxCTe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
     componente::ConferirCertificadoEmitente<EFxCTeException>(*this, cnpjCpfEmitente);
-}
-
-void TFxCTe::EnviarEmail(const QString& sPara, const QString& sAssunto,
-                         const QStringList& sMensagem, const QStringList& sCC,
-                         const QStringList& anexos, const QByteArray* streamCTe,
-                         const QString& nomeArq, const QStringList& sReplyTo,
-                         const QStringList& sBCC) {
-    dfe::ComStatus(*this, TStatusFxCTe::stCTeEmail, TStatusFxCTe::stCTeIdle, [&] {
-        TFxDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, streamCTe, nomeArq, sReplyTo,
-                            sBCC);
-    });
 }
 
 }  // namespace transport::cte

@@ -27,7 +27,8 @@ namespace transport::cte {
 
 class TWebServices;
 
-class TFxCTe : public componente::TFxTransporte<TConfiguracoesCTe> {
+class TFxCTe : public componente::TFxTransporte<TConfiguracoesCTe, TFxCTe, TStatusFxCTe::stCTeEmail,
+                                                TStatusFxCTe::stCTeIdle> {
 public:
     TFxCTe();
     ~TFxCTe() override;
@@ -148,23 +149,9 @@ public:
     // The authoriser's public consultation page.
     QString GetURLConsulta(int cUF, dfe::TFxTipoAmbiente tipoAmbiente, double versao);
 
-    // The status is stCTeEmail while the mail goes, stCTeIdle afterwards, also on failure.
-    void EnviarEmail(const QString& sPara, const QString& sAssunto,
-                     const QStringList& sMensagem = {}, const QStringList& sCC = {},
-                     const QStringList& anexos = {}, const QByteArray* streamCTe = nullptr,
-                     const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
-                     const QStringList& sBCC = {}) override;
-
-    // The event batch's request (written when still empty) as UTF-8 bytes into the emptied
-    // stream.
-    bool GravarStream(QIODevice& stream);
-    // Mails the event batch's request, named by the first event's Id, with the events' PDF.
-    void EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
-                           const QStringList& sMensagem = {}, const QStringList& sCC = {},
-                           const QStringList& anexos = {}, const QStringList& sReplyTo = {});
+    // EnviarEmail, GravarStream, EnviarEmailEvento, ImprimirEvento and ImprimirEventoPDF: the
+    // mail status stCTeEmail, the event file "-procEventoCTe.xml" and the linked DACTE.
     // Through the linked DACTE; without one they raise "Componente DACTE não associado.".
-    void ImprimirEvento();
-    void ImprimirEventoPDF();
     void ImprimirInutilizacao();
     void ImprimirInutilizacaoPDF();
     // The linked DACTE, or EFxCTeException "Componente DACTE não associado.".
@@ -175,6 +162,10 @@ public:
     void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
 
 private:
+    friend TFxTransporte;
+    TEventoCTe& EventoDoLote() { return *eventoCTe_; }
+    TFxCTeDACTEClass& ImpressaoVinculada() const { return ExigirDACTE(); }
+
     bool ExecutarDistribuicaoDFe(int acUFAutor, const QString& aCNPJCPF, const QString& aultNSU,
                                  const QString& aNSU, const QString& achCTe);
     // The server part of the section name for the configured emission form.

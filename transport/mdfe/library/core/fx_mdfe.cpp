@@ -23,7 +23,7 @@ using dfe::TFxTipoAmbiente;
 using dfe::TFxTipoEmissao;
 using dfe::TFxTipoEvento;
 
-TFxMDFe::TFxMDFe() {
+TFxMDFe::TFxMDFe() : TFxTransporte("-procEventoMDFe.xml") {
     // The base constructor could not reach this family's namespace.
     CopiarConfiguracoesParaSSL();
     manifestos_ = std::make_unique<TManifestos>(this);
@@ -103,14 +103,24 @@ TSchemaMDFe TFxMDFe::IdentificaSchema(const QString& aXML) {
     }
 }
 
+namespace {
+
+// The modal groups of a manifest by their opening tags.
+constexpr componente::TModalSchema<TSchemaMDFe> kModais[] = {
+    {"<rodo>", TSchemaMDFe::schmdfeModalRodoviario},
+    {"<aereo>", TSchemaMDFe::schmdfeModalAereo},
+    {"<aquav>", TSchemaMDFe::schmdfeModalAquaviario},
+    {"<ferrov>", TSchemaMDFe::schmdfeModalFerroviario},
+};
+
+}  // namespace
+
 TSchemaMDFe TFxMDFe::IdentificaSchemaModal(const QString& aXML) {
-    static constexpr componente::TModalSchema<TSchemaMDFe> kModais[] = {
-        {"<rodo>", TSchemaMDFe::schmdfeModalRodoviario},
-        {"<aereo>", TSchemaMDFe::schmdfeModalAereo},
-        {"<aquav>", TSchemaMDFe::schmdfeModalAquaviario},
-        {"<ferrov>", TSchemaMDFe::schmdfeModalFerroviario},
-    };
     return componente::SchemaDoModal(aXML, kModais, TSchemaMDFe::schErro);
+}
+
+QString TFxMDFe::ElementoModal(TSchemaMDFe schema) {
+    return componente::ElementoDoModal(schema, kModais);
 }
 
 // ---- endpoints ----
@@ -148,43 +158,6 @@ QString TFxMDFe::GetURLConsulta(int cUF, TFxTipoAmbiente tipoAmbiente, double) {
 
 void TFxMDFe::ConferirCertificadoEmitente(const QString& cnpjCpfEmitente) {
     componente::ConferirCertificadoEmitente<EFxMDFeException>(*this, cnpjCpfEmitente);
-}
-
-// ---- prints and mail ----
-
-void TFxMDFe::ImprimirEvento() {
-    ExigirDAMDFE().ImprimirEVENTO(nullptr);
-}
-
-void TFxMDFe::ImprimirEventoPDF() {
-    ExigirDAMDFE().ImprimirEVENTOPDF(nullptr);
-}
-
-void TFxMDFe::EnviarEmail(const QString& sPara, const QString& sAssunto,
-                          const QStringList& sMensagem, const QStringList& sCC,
-                          const QStringList& anexos, const QByteArray* stream,
-                          const QString& nomeArq, const QStringList& sReplyTo,
-                          const QStringList& sBCC) {
-    dfe::ComStatus(*this, TStatusFxMDFe::stMDFeEmail, TStatusFxMDFe::stMDFeIdle, [&] {
-        TFxDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, stream, nomeArq, sReplyTo,
-                            sBCC);
-    });
-}
-
-bool TFxMDFe::GravarStream(QIODevice& stream) {
-    return componente::GravarEvento(*eventoMDFe_, stream);
-}
-
-void TFxMDFe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
-                                const QStringList& sMensagem, const QStringList& sCC,
-                                const QStringList& anexos, const QStringList& sReplyTo) {
-    componente::EnviarEmailEvento(
-        *this, *eventoMDFe_, "-procEventoMDFe.xml",
-        [this] {
-            ImprimirEventoPDF();
-            return damdfe_->ArquivoPDF;
-        },
-        sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo);
 }
 
 // ---- operations with the tax authority ----

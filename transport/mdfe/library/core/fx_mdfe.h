@@ -28,7 +28,9 @@ namespace transport::mdfe {
 
 class TWebServices;
 
-class TFxMDFe : public componente::TFxTransporte<TConfiguracoesMDFe> {
+class TFxMDFe
+    : public componente::TFxTransporte<TConfiguracoesMDFe, TFxMDFe, TStatusFxMDFe::stMDFeEmail,
+                                       TStatusFxMDFe::stMDFeIdle> {
 public:
     TFxMDFe();
     ~TFxMDFe() override;
@@ -95,6 +97,9 @@ public:
     static TSchemaMDFe IdentificaSchema(const QString& aXML);
     // By the first modal element inside infModal; schErro without one.
     static TSchemaMDFe IdentificaSchemaModal(const QString& aXML);
+    // The modal element of a modal schema ("rodo", "aereo", "aquav", "ferrov"); empty for any
+    // other schema.
+    static QString ElementoModal(TSchemaMDFe schema);
     static TSchemaMDFe IdentificaSchemaEvento(const QString&) { return TSchemaMDFe::schErro; }
 
     // ---- endpoints ----
@@ -116,26 +121,17 @@ public:
     QString GetURLConsulta(int cUF, dfe::TFxTipoAmbiente tipoAmbiente, double versao = 0);
 
     // ---- prints and mail ----
-    // Through the linked DAMDFE, for every event of the event request.
-    void ImprimirEvento();
-    void ImprimirEventoPDF();
-    // The status is stMDFeEmail while the mail goes, stMDFeIdle afterwards, also on failure.
-    void EnviarEmail(const QString& sPara, const QString& sAssunto,
-                     const QStringList& sMensagem = {}, const QStringList& sCC = {},
-                     const QStringList& anexos = {}, const QByteArray* stream = nullptr,
-                     const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
-                     const QStringList& sBCC = {}) override;
-    // The event request (written when still empty) as UTF-8 bytes into the emptied stream.
-    bool GravarStream(QIODevice& stream);
-    // Mails the event request, named by the first event's Id, with the events' PDF.
-    void EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
-                           const QStringList& sMensagem = {}, const QStringList& sCC = {},
-                           const QStringList& anexos = {}, const QStringList& sReplyTo = {});
+    // EnviarEmail, GravarStream, EnviarEmailEvento, ImprimirEvento and ImprimirEventoPDF: the
+    // mail status stMDFeEmail, the event file "-procEventoMDFe.xml" and the linked DAMDFE.
 
     // Refuses a certificate of another company or person than the issuer.
     void ConferirCertificadoEmitente(const QString& cnpjCpfEmitente);
 
 private:
+    friend TFxTransporte;
+    TEventoMDFe& EventoDoLote() { return *eventoMDFe_; }
+    TFxMDFeDAMDFeClass& ImpressaoVinculada() const { return ExigirDAMDFE(); }
+
     TFxMDFeDAMDFeClass* damdfe_ = nullptr;
     std::unique_ptr<TManifestos> manifestos_;
     std::unique_ptr<TEventoMDFe> eventoMDFe_;

@@ -39,22 +39,6 @@ QString ConteudoModal(const QString& xml, const QString& tag) {
     return xml.mid(ini + abre.size(), fim - ini - abre.size()).trimmed();
 }
 
-// The modal element of a schema kind.
-QString TagModal(TSchemaMDFe schema) {
-    switch (schema) {
-        case TSchemaMDFe::schmdfeModalRodoviario:
-            return QStringLiteral("rodo");
-        case TSchemaMDFe::schmdfeModalAereo:
-            return QStringLiteral("aereo");
-        case TSchemaMDFe::schmdfeModalAquaviario:
-            return QStringLiteral("aquav");
-        case TSchemaMDFe::schmdfeModalFerroviario:
-            return QStringLiteral("ferrov");
-        default:
-            return QString();
-    }
-}
-
 QString RecusaTamanho() {
     return QStringLiteral("XML do MDF-e recusado: maior que o limite de 32 MB");
 }
@@ -161,7 +145,7 @@ void TManifesto::Validar() {
                        QStringLiteral("MDFe não encontrada no XML"));
 
     const TSchemaMDFe schemaModal = TFxMDFe::IdentificaSchemaModal(xml);
-    const QString tag = TagModal(schemaModal);
+    const QString tag = TFxMDFe::ElementoModal(schemaModal);
     const QString modal =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>") + QLatin1Char('<') +
         (tag.isEmpty() ? QStringLiteral("Erro") : tag) + QStringLiteral(" xmlns=\"") + Namespace() +

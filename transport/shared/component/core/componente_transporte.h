@@ -42,6 +42,18 @@ Schema SchemaDoModal(const QString& xml, const TModalSchema<Schema> (&modais)[N]
     return erro;
 }
 
+// The element name of a schema's modal in the table (its opening tag without the angle
+// brackets); empty when the table has none.
+template <class Schema, std::size_t N>
+QString ElementoDoModal(Schema schema, const TModalSchema<Schema> (&modais)[N]) {
+    for (const auto& m : modais)
+        if (m.schema == schema) {
+            const QString marca = QLatin1String(m.marca);
+            return marca.mid(1, marca.size() - 2);
+        }
+    return QString();
+}
+
 // The schema base name of a service name through the family's conversions; empty for an
 // unknown service and for one without a schema (erro).
 template <class Schema, class ServicoParaLayout, class LayoutParaSchema, class SchemaParaTexto>

@@ -6,14 +6,20 @@
 #include <stdexcept>
 
 #include "dfe/dfe/core/fx_dfe.h"
+#include "dfe/dfe/core/passos_componente.h"
+#include "transport/shared/component/core/componente_transporte.h"
 
 // The fiscal core's component as a transport family (CT-e, MDF-e) has it: its settings of the
-// family's kind (Config, made with the component), the wait between receipt queries and the
-// status codes both families read alike.
+// family's kind (Config, made with the component), the wait between receipt queries, the status
+// codes both families read alike, and the mail and the event request's stream and prints. The
+// family (Familia, the component itself, a friend) gives its mail statuses (emailEnviando while
+// the mail goes, emailOcioso afterwards), the event file suffix, its event request
+// (EventoDoLote) and its linked print component (ImpressaoVinculada, raising the family's
+// exception when none is linked).
 
 namespace transport::componente {
 
-template <class Config>
+template <class Config, class Familia, auto emailEnviando, auto emailOcioso>
 class TFxTransporte : public dfe::TFxDFe {
 public:
     Config& Configuracoes() { return static_cast<Config&>(TFxDFe::Configuracoes()); }
@@ -33,8 +39,47 @@ public:
         return aValue == 101 || aValue == 151 || aValue == 155;
     }
 
+    // The status is emailEnviando while the mail goes, emailOcioso afterwards, also on failure.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                     const QStringList& sMensagem = {}, const QStringList& sCC = {},
+                     const QStringList& anexos = {}, const QByteArray* stream = nullptr,
+                     const QString& nomeArq = QString(), const QStringList& sReplyTo = {},
+                     const QStringList& sBCC = {}) override {
+        dfe::ComStatus(Propria(), emailEnviando, emailOcioso, [&] {
+            TFxDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, anexos, stream, nomeArq, sReplyTo,
+                                sBCC);
+        });
+    }
+
+    // The event request (written when still empty) as UTF-8 bytes into the emptied stream.
+    bool GravarStream(QIODevice& stream) { return GravarEvento(Propria().EventoDoLote(), stream); }
+    // Mails the event request, named by the first event's Id, with the events' PDF.
+    void EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
+                           const QStringList& sMensagem = {}, const QStringList& sCC = {},
+                           const QStringList& anexos = {}, const QStringList& sReplyTo = {}) {
+        componente::EnviarEmailEvento(
+            *this, Propria().EventoDoLote(), sufixoEvento_,
+            [this] {
+                ImprimirEventoPDF();
+                return Propria().ImpressaoVinculada().ArquivoPDF;
+            },
+            sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo);
+    }
+
+    // Through the linked print component, for every event of the event request.
+    void ImprimirEvento() { Propria().ImpressaoVinculada().ImprimirEVENTO(nullptr); }
+    void ImprimirEventoPDF() { Propria().ImpressaoVinculada().ImprimirEVENTOPDF(nullptr); }
+
 protected:
-    TFxTransporte() : TFxDFe([](TFxDFe* dono) { return std::make_unique<Config>(dono); }) {}
+    // sufixoEvento names the mailed event request after its first event's key.
+    explicit TFxTransporte(const char* sufixoEvento)
+        : TFxDFe([](TFxDFe* dono) { return std::make_unique<Config>(dono); }),
+          sufixoEvento_(sufixoEvento) {}
+
+private:
+    Familia& Propria() { return static_cast<Familia&>(*this); }
+
+    const char* sufixoEvento_;
 };
 
 // Links a print component (impressao, now linked to atual) to value, a component of the family's
