@@ -42,7 +42,7 @@ private:
 };
 
 template <class Layout, class Schema>
-class TServicosTransporte {
+class TTabelaServicosTransporte {
 public:
     struct TLinha {
         Layout layout;
@@ -50,8 +50,8 @@ public:
         Schema schema;
     };
 
-    TServicosTransporte(std::initializer_list<TLinha> linhas,
-                        std::initializer_list<const char*> nomesSchema)
+    TTabelaServicosTransporte(std::initializer_list<TLinha> linhas,
+                              std::initializer_list<const char*> nomesSchema)
         : linhas_(linhas), nomesSchema_(nomesSchema) {
         for (const TLinha& l : linhas)
             servicos_.Acrescentar(QString::fromUtf8(l.servico), static_cast<int>(l.layout));
@@ -92,28 +92,28 @@ dfe::TFxTipoEvento TipoEventoDoCodigo(bool& ok, const QString& codigo,
 
 // Defines a family's services table (Servicos followed by the layout type's name, in an unnamed
 // namespace) and its four lookups from its two lists.
-#define DOC_TRANSP_DEFINIR_SERVICOS(Layout, LISTA_LAYOUT, Schema, LISTA_SCHEMA, ToServico, \
-                                    ServicoTo, ToSchema, SchemaToStr)                      \
-    namespace {                                                                            \
-    const transport::documento::TServicosTransporte<Layout, Schema>& Servicos##Layout() {  \
-        using L = Layout;                                                                  \
-        using S = Schema;                                                                  \
-        static const transport::documento::TServicosTransporte<L, S> servicos(             \
-            {LISTA_LAYOUT(DOC_TRANSP_SERVICO)}, {LISTA_SCHEMA(DOC_TRANSP_NOME_SCHEMA)});   \
-        return servicos;                                                                   \
-    }                                                                                      \
-    }                                                                                      \
-    QString ToServico(Layout value) {                                                      \
-        return Servicos##Layout().Servico(value);                                          \
-    }                                                                                      \
-    Layout ServicoTo(bool& ok, const QString& servico) {                                   \
-        return Servicos##Layout().DoServico(ok, servico);                                  \
-    }                                                                                      \
-    Schema ToSchema(Layout value) {                                                        \
-        return Servicos##Layout().SchemaDe(value);                                         \
-    }                                                                                      \
-    QString SchemaToStr(Schema value) {                                                    \
-        return Servicos##Layout().NomeSchema(value);                                       \
+#define DOC_TRANSP_DEFINIR_SERVICOS(Layout, LISTA_LAYOUT, Schema, LISTA_SCHEMA, ToServico,      \
+                                    ServicoTo, ToSchema, SchemaToStr)                           \
+    namespace {                                                                                 \
+    const transport::documento::TTabelaServicosTransporte<Layout, Schema>& Servicos##Layout() { \
+        using L = Layout;                                                                       \
+        using S = Schema;                                                                       \
+        static const transport::documento::TTabelaServicosTransporte<L, S> servicos(            \
+            {LISTA_LAYOUT(DOC_TRANSP_SERVICO)}, {LISTA_SCHEMA(DOC_TRANSP_NOME_SCHEMA)});        \
+        return servicos;                                                                        \
+    }                                                                                           \
+    }                                                                                           \
+    QString ToServico(Layout value) {                                                           \
+        return Servicos##Layout().Servico(value);                                               \
+    }                                                                                           \
+    Layout ServicoTo(bool& ok, const QString& servico) {                                        \
+        return Servicos##Layout().DoServico(ok, servico);                                       \
+    }                                                                                           \
+    Schema ToSchema(Layout value) {                                                             \
+        return Servicos##Layout().SchemaDe(value);                                              \
+    }                                                                                           \
+    QString SchemaToStr(Schema value) {                                                         \
+        return Servicos##Layout().NomeSchema(value);                                            \
     }
 
 }  // namespace transport::documento
