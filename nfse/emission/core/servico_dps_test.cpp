@@ -538,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(
              }}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
-// A condominium the rule refuses: its own text, raised as an invalid argument.
+// A condominium the rule refuses: its own text, raised as a refusal.
 TEST(ServicoDPSCondominio, TheRulesMessageIsRaisedAsAnInvalidArgument) {
     TDadosServicoDPSNFSe d = Condominio();
     d.Itens[0].Valor = M("999");

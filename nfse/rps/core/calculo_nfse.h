@@ -10,8 +10,8 @@ namespace nfse {
 
 // The value inputs of an RPS turned into its ISS and totals. Raises ERecusa (negative amounts,
 // rates out of range, deductions or discounts above the services, an adjustment both by value
-// and by percentage); no partial result. A
-// base above 99 999 999 999.9999 fails with the tax rules' "Valor ou percentual RTC invalido.".
+// and by percentage); no partial result. A base above 99 999 999 999.9999 fails with the tax
+// rules' "Valor ou percentual RTC invalido.".
 TResultadoCalculoNFSe CalcularValoresNFSe(const TEntradaCalculoNFSe& AEntrada);
 
 // "<label> nao pode ser negativo." (ERecusa) for an amount below zero.

@@ -18,7 +18,8 @@ namespace nfse {
 // The rule of the classification (or, for an export of services, the export classification
 // "410004" or "410027" with CST "410"), the base and the calculation. Raises
 // platform::base::ERecusa for an export classification that is not one, for a rule missing or
-// not met. A connection closed at the start is closed again.
+// not met; platform::base::EErro for the tax rules' own failures (a value or rate out of range).
+// A connection closed at the start is closed again.
 TResultadoCalculoRTC CalcularRTCDaNota(
     platform::db::Connection& AConexao, const QString& AIndicadorDestinatario,
     const QString& AClassificacao, bool AExportacao, const QString& ACodigoTributacaoNacional,
