@@ -76,14 +76,19 @@ private:
     TCodigosLidos servicos_;
 };
 
-// The event type of a code among a family's types, in the family's order, each with the fiscal
-// core's code of its type.
+// The codes of a family's event types, in the family's order, each the fiscal core's code of its
+// type. Built once by each family: every event read looks its type up here.
 template <std::size_t N>
-dfe::TFxTipoEvento TipoEventoDoCodigo(bool& ok, const QString& codigo,
-                                      const dfe::TFxTipoEvento (&tipos)[N]) {
+TCodigosLidos CodigosDosTiposEvento(const dfe::TFxTipoEvento (&tipos)[N]) {
     TCodigosLidos codigos;
     for (const dfe::TFxTipoEvento t : tipos)
         codigos.Acrescentar(CodigoDoTipoEvento(t), static_cast<int>(t));
+    return codigos;
+}
+
+// The event type of a code among a family's event codes.
+inline dfe::TFxTipoEvento TipoEventoDoCodigo(bool& ok, const QString& codigo,
+                                             const TCodigosLidos& codigos) {
     return static_cast<dfe::TFxTipoEvento>(codigos.Valor(ok, codigo));
 }
 

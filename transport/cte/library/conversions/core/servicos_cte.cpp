@@ -36,7 +36,8 @@ DOC_TRANSP_DEFINIR_SERVICOS(TLayOutCTe, CTE_LIST_TLayOutCTe, TSchemaCTe, CTE_LIS
                             SchemaCTeToStr)
 
 dfe::TFxTipoEvento StrToTpEventoCTe(bool& ok, const QString& codigo) {
-    return documento::TipoEventoDoCodigo(ok, codigo, kTiposEvento);
+    static const documento::TCodigosLidos kCodigos = documento::CodigosDosTiposEvento(kTiposEvento);
+    return documento::TipoEventoDoCodigo(ok, codigo, kCodigos);
 }
 
 void RegistrarConversoesCTe() {

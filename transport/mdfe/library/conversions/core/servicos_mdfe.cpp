@@ -20,7 +20,8 @@ DOC_TRANSP_DEFINIR_SERVICOS(TLayOutMDFe, MDFE_LIST_TLayOutMDFe, TSchemaMDFe, MDF
                             LayOutToServico, ServicoToLayOut, LayOutToSchema, SchemaMDFeToStr)
 
 dfe::TFxTipoEvento StrToTpEventoMDFe(bool& ok, const QString& codigo) {
-    return documento::TipoEventoDoCodigo(ok, codigo, kTiposEvento);
+    static const documento::TCodigosLidos kCodigos = documento::CodigosDosTiposEvento(kTiposEvento);
+    return documento::TipoEventoDoCodigo(ok, codigo, kCodigos);
 }
 
 void RegistrarConversoesMDFe() {
