@@ -4,7 +4,6 @@
 #include "dfe/util/core/dfe_util.h"
 #include "dfe/util/core/texto_xml.h"
 #include "dfe/webservice/core/protocolo_documento.h"
-#include "platform/base/date_time.h"
 #include "platform/fxutil/ibge_uf.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/conversions/core/servicos_mdfe.h"

@@ -45,10 +45,6 @@ int TMDFeXmlReader::Inteiro(const TFxXmlNode* no, const char* tag) const {
     return ObterConteudo(Filho(no, tag), T::tcInt).toInt();
 }
 
-double TMDFeXmlReader::Decimal(const TFxXmlNode* no, const char* tag) const {
-    return ObterConteudo(Filho(no, tag), T::tcDe6).toDouble();
-}
-
 Currency TMDFeXmlReader::Valor(const TFxXmlNode* no, const char* tag, T tipo) const {
     return Currency::FromDoubleBankers(ObterConteudo(Filho(no, tag), tipo).toDouble());
 }

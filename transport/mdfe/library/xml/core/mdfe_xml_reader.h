@@ -39,7 +39,6 @@ private:
     QString Texto(const TFxXmlNode* no, const char* tag) const;
     int Inteiro(const TFxXmlNode* no, const char* tag) const;
     Currency Valor(const TFxXmlNode* no, const char* tag, dfe::TFxTipoCampo tipo) const;
-    double Decimal(const TFxXmlNode* no, const char* tag) const;
     // tcDat keeps the date, tcDatHor the clock time as written (its offset dropped).
     TDateTime Data(const TFxXmlNode* no, const char* tag, dfe::TFxTipoCampo tipo) const;
     QString CNPJCPF(const TFxXmlNode* no) const { return ObterCNPJCPF(no); }

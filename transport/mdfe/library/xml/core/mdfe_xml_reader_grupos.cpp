@@ -3,7 +3,6 @@
 // the technician and the supplement.
 
 #include "dfe/base/core/dfe_exception.h"
-#include "platform/fxutil/conversao.h"
 #include "transport/mdfe/library/xml/core/mdfe_xml_reader.h"
 #include "transport/shared/xml/core/leitura_transporte.h"
 
