@@ -91,8 +91,8 @@ protected:
     // it, failed or not.
     void ExcluirERecarregar(const std::function<void()>& Excluir,
                             const std::function<void()>& Recarregar);
-    // A command of a button: a database error shows as the validation notice, another as an
-    // error.
+    // A command of a button: a refusal or a database error shows as the validation notice,
+    // another failure as an error.
     void Executar(const std::function<void()>& Comando);
 
 private:
