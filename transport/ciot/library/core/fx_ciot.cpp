@@ -2,6 +2,7 @@
 
 #include "transport/ciot/library/core/ciot_webservices.h"
 #include "transport/ciot/library/core/contratos.h"
+#include "transport/shared/component/core/componente_transporte.h"
 
 namespace transport::ciot {
 
@@ -20,17 +21,9 @@ TFxCIOT::~TFxCIOT() {
 }
 
 bool TFxCIOT::Enviar(const QString& aNomePDF) {
-    const int quantidade = contratos_->Count();
-    if (quantidade == 0) {
-        GerarException(QStringLiteral("ERRO: Nenhum CIOT adicionado"));
+    if (!componente::QuantidadeAceita(*this, contratos_->Count(), 1, "ERRO: Nenhum CIOT adicionado",
+                                      "CIOT", " CIOT"))
         return false;
-    }
-    if (quantidade > 1) {
-        GerarException(QStringLiteral("ERRO: Conjunto de CIOT transmitidos (máximo de 1 CIOT) "
-                                      "excedido. Quantidade atual: ") +
-                       QString::number(quantidade));
-        return false;
-    }
     contratos_->Assinar();
     return webServices_->Envia(aNomePDF);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "transport/ciot/library/core/contratos.h"
+#include "transport/testing/status_componente_teste.h"
 
 namespace transport::ciot {
 namespace {
@@ -36,13 +37,8 @@ TEST(ComponenteCIOT, CodesSchemasAndModel) {
 TEST(ComponenteCIOT, StatusChangesAreReportedOnce) {
     TFxCIOT ciot;
     std::vector<TStatusFxCIOT> vistos;
-    ciot.OnStatusChange = [&](TFxCIOT& c) { vistos.push_back(c.Status()); };
-    ciot.SetStatus(TStatusFxCIOT::stCIOTIdle);
-    ciot.SetStatus(TStatusFxCIOT::stCIOTEnviar);
-    ciot.SetStatus(TStatusFxCIOT::stCIOTEnviar);
-    ciot.SetStatus(TStatusFxCIOT::stCIOTIdle);
-    EXPECT_EQ(vistos,
-              (std::vector<TStatusFxCIOT>{TStatusFxCIOT::stCIOTEnviar, TStatusFxCIOT::stCIOTIdle}));
+    ::transport::teste::ConferirStatusPorMudanca(ciot, vistos, TStatusFxCIOT::stCIOTIdle,
+                                                 TStatusFxCIOT::stCIOTEnviar);
     // Without a mail component the base raises and the status ends idle.
     vistos.clear();
     EXPECT_THROW(ciot.EnviarEmail("a@example.com", "x"), dfe::EFxDFeException);

@@ -50,22 +50,9 @@ bool TFxCTe::Enviar(const QString& aLote, bool imprimir, bool aSincrono) {
     ws.Retorno().Clear();
     const int n = conhecimentos_->Count();
     // Nothing is signed or sent past a failed check, even when the log handler marks it handled.
-    if (n == 0) {
-        GerarException(QStringLiteral("ERRO: Nenhum CT-e adicionado ao Lote"));
+    if (!componente::QuantidadeAceita(*this, n, aSincrono ? 1 : 50,
+                                      "ERRO: Nenhum CT-e adicionado ao Lote", "CT-e", " CT-e"))
         return false;
-    }
-    if (aSincrono && n > 1) {
-        GerarException(QStringLiteral("ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) "
-                                      "excedido. Quantidade atual: ") +
-                       QString::number(n));
-        return false;
-    }
-    if (!aSincrono && n > 50) {
-        GerarException(QStringLiteral("ERRO: Conjunto de CT-e transmitidos (máximo de 50 CT-e) "
-                                      "excedido. Quantidade atual: ") +
-                       QString::number(n));
-        return false;
-    }
     conhecimentos_->Assinar();
     conhecimentos_->Validar();
     const bool ok = Configuracoes().Geral().ModeloDF() == TModeloCTe::moCTeOS

@@ -18,6 +18,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "transport/testing/certificados_transporte_teste.h"
+#include "transport/testing/status_componente_teste.h"
 
 namespace transport::cte {
 namespace {
@@ -442,13 +443,8 @@ TEST_F(ComponenteCTe, ModelStatusCodesAndStatusEvent) {
         EXPECT_EQ(TFxCTe::cStatCancelado(c), c == 101 || c == 151 || c == 155) << c;
     }
     std::vector<TStatusFxCTe> vistos;
-    cte_.OnStatusChange = [&](TFxCTe& c) { vistos.push_back(c.Status()); };
-    cte_.SetStatus(TStatusFxCTe::stCTeIdle);
-    cte_.SetStatus(TStatusFxCTe::stCTeConsulta);
-    cte_.SetStatus(TStatusFxCTe::stCTeConsulta);
-    cte_.SetStatus(TStatusFxCTe::stCTeIdle);
-    EXPECT_EQ(vistos,
-              (std::vector<TStatusFxCTe>{TStatusFxCTe::stCTeConsulta, TStatusFxCTe::stCTeIdle}));
+    teste::ConferirStatusPorMudanca(cte_, vistos, TStatusFxCTe::stCTeIdle,
+                                    TStatusFxCTe::stCTeConsulta);
 }
 
 // ---- the shipped table ----

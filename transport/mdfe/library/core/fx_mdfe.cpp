@@ -168,16 +168,9 @@ bool TFxMDFe::Enviar(const QString& aLote, bool imprimir, bool aSincrono) {
     ws.Retorno().Clear();
     const int n = manifestos_->Count();
     // Nothing is signed or sent past a failed check, even when the log handler marks it handled.
-    if (n == 0) {
-        GerarException(QStringLiteral("ERRO: Nenhum MDF-e adicionado ao Lote"));
+    if (!componente::QuantidadeAceita(*this, n, 1, "ERRO: Nenhum MDF-e adicionado ao Lote", "MDF-e",
+                                      " MDF-e"))
         return false;
-    }
-    if (n > 1) {
-        GerarException(QStringLiteral("ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) "
-                                      "excedido. Quantidade atual: ") +
-                       QString::number(n));
-        return false;
-    }
     manifestos_->Assinar();
     manifestos_->Validar();
     const bool ok = ws.Envia(aLote, aSincrono);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "transport/mdfe/library/core/testing/mdfe_componente_teste.h"
+#include "transport/testing/status_componente_teste.h"
 
 namespace transport::mdfe {
 namespace {
@@ -37,13 +38,8 @@ TEST(FxMDFe, StatusChangeFiresOnlyOnAChange) {
     TFxMDFe m;
     EXPECT_EQ(m.Status(), TStatusFxMDFe::stMDFeIdle);
     std::vector<TStatusFxMDFe> vistos;
-    m.OnStatusChange = [&](TFxMDFe& c) { vistos.push_back(c.Status()); };
-    m.SetStatus(TStatusFxMDFe::stMDFeIdle);
-    m.SetStatus(TStatusFxMDFe::stMDFeRecepcao);
-    m.SetStatus(TStatusFxMDFe::stMDFeRecepcao);
-    m.SetStatus(TStatusFxMDFe::stMDFeIdle);
-    EXPECT_EQ(vistos, (std::vector<TStatusFxMDFe>{TStatusFxMDFe::stMDFeRecepcao,
-                                                  TStatusFxMDFe::stMDFeIdle}));
+    ::transport::teste::ConferirStatusPorMudanca(m, vistos, TStatusFxMDFe::stMDFeIdle,
+                                                 TStatusFxMDFe::stMDFeRecepcao);
     EXPECT_EQ(m.GetNomeModeloDFe(), "MDFe");
     EXPECT_EQ(m.GetNameSpaceURI(), "http://www.portalfiscal.inf.br/mdfe");
     EXPECT_TRUE(m.GerarChaveContingencia(TMDFe()).isEmpty());

@@ -280,16 +280,9 @@ TEST_F(ListaMDFe, AdvanceTypeOfAPaymentIsReadBackAndWrittenAgainTheSame) {
     TManifesto& item = Novo();
     TinfANTT& antt = item.MDFe().rodo().infANTT();
     antt.RNTRC = "12345678";
-    TinfPagCollectionItem& p = antt.infPag().New();
-    p.xNome = "PAGADOR UM LTDA";
-    p.CNPJCPF = "11222333000181";
-    TCompCollectionItem& frete = p.Comp().New();
-    frete.tpComp = TComp::tcFrete;
-    frete.vComp = Currency::FromRaw(1000000000);
-    p.vContrato = Currency::FromRaw(1000000000);
-    p.indPag = TIndPag::ipVista;
+    TinfPagCollectionItem& p =
+        teste::PagamentoAVista(antt.infPag(), "PAGADOR UM LTDA", Currency::FromRaw(1000000000));
     p.tpAntecip = TtpAntecip::taPermiteAntecipar;
-    p.infBanc().PIX = "pix@teste.com.br";
     const QString gerado = item.GerarXML();
     ASSERT_TRUE(gerado.contains("<tpAntecip>1</tpAntecip>"));
 

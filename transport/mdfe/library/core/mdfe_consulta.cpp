@@ -10,6 +10,7 @@
 #include "transport/mdfe/library/core/fx_mdfe.h"
 #include "transport/mdfe/library/core/manifestos.h"
 #include "transport/shared/webservice/core/consulta_situacao_transporte_impl.h"
+#include "transport/shared/webservice/core/identificacao_resposta.h"
 
 template class transport::webservice::TConsultaSituacaoTransporte<
     transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaConsultaMDFe>;
@@ -164,14 +165,7 @@ TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TFxMDFe* owner)
 void TMDFeConsultaMDFeNaoEnc::Clear() {
     TMDFeWebService::Clear();
     NomearArquivos("ped-cons", "cons");
-    versao.clear();
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
-    if (FPConfiguracoes) {
-        tpAmb = FPConfiguracoes->WebServices().Ambiente;
-        cUF = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    webservice::LimparIdentificacao(versao, verAplic, cStat, xMotivo, tpAmb, cUF, FPConfiguracoes);
     infMDFe_.Clear();
 }
 

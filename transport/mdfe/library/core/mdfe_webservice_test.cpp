@@ -452,17 +452,8 @@ TEST_F(SoapMDFe, EventRequestCarriesTheKeysStateAndTheFirstPayment) {
     ev.dhEvento = platform::base::DateTimeToTDateTime(QDateTime::currentDateTime());
     ev.detEvento.nProt = "931270000000001";
     ev.detEvento.xJust = "nao vai";
-    for (const char* nome : {"PRIMEIRO PAGADOR", "SEGUNDO PAGADOR"}) {
-        TinfPagCollectionItem& p = ev.detEvento.infPag.New();
-        p.xNome = nome;
-        p.CNPJCPF = "11222333000181";
-        TCompCollectionItem& c = p.Comp().New();
-        c.tpComp = TComp::tcFrete;
-        c.vComp = Currency::FromRaw(1000000);
-        p.vContrato = Currency::FromRaw(1000000);
-        p.indPag = TIndPag::ipVista;
-        p.infBanc().PIX = "pix@teste.com.br";
-    }
+    for (const char* nome : {"PRIMEIRO PAGADOR", "SEGUNDO PAGADOR"})
+        teste::PagamentoAVista(ev.detEvento.infPag, nome, Currency::FromRaw(1000000));
     EXPECT_FALSE(Mensagem([&] { mdfe_.EnviarEvento(9); }).isEmpty());
     const auto pedidos = srv_->Pedidos();
     ASSERT_EQ(pedidos.size(), 1u);

@@ -38,19 +38,26 @@ QString URLQRCode(dfe::TFxDFe& fx, QString pagina, const char* tagChave, const Q
     return texto;
 }
 
-bool LoteDeEventosAceito(dfe::TFxDFe& fx, int quantos, int maximo) {
+bool QuantidadeAceita(dfe::TFxDFe& fx, int quantos, int maximo, const char* nenhum,
+                      const char* nome, const char* unidade) {
     if (quantos == 0) {
-        fx.GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+        fx.GerarException(QString::fromUtf8(nenhum));
         return false;
     }
     if (quantos > maximo) {
-        fx.GerarException(QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de ") +
-                          QString::number(maximo) +
+        fx.GerarException(QStringLiteral("ERRO: Conjunto de ") + QString::fromUtf8(nome) +
+                          QStringLiteral(" transmitidos (máximo de ") + QString::number(maximo) +
+                          QString::fromUtf8(unidade) +
                           QStringLiteral(") excedido. Quantidade atual: ") +
                           QString::number(quantos));
         return false;
     }
     return true;
+}
+
+bool LoteDeEventosAceito(dfe::TFxDFe& fx, int quantos, int maximo) {
+    return QuantidadeAceita(fx, quantos, maximo, "ERRO: Nenhum Evento adicionado ao Lote",
+                            "Eventos", "");
 }
 
 int OrgaoDaChave(const QString& chave) {

@@ -115,6 +115,13 @@ void EnviarEmailEvento(dfe::TFxDFe& fx, Evento& evento, const char* sufixo,
                       sPara, sAssunto, sMensagem, sCC, anexos, sReplyTo, {});
 }
 
+// The count of what a send carries within its most (1 at least): else GerarException with
+// nenhum, or with "ERRO: Conjunto de <nome> transmitidos (máximo de <most><unidade>) excedido.
+// Quantidade atual: <count>", and false (nothing is sent past a failed check, even when the log
+// handler marks it handled).
+bool QuantidadeAceita(dfe::TFxDFe& fx, int quantos, int maximo, const char* nenhum,
+                      const char* nome, const char* unidade);
+
 // The event batch's count within the service's most (1 at least): else GerarException with
 // "ERRO: Nenhum Evento adicionado ao Lote" or "ERRO: Conjunto de Eventos transmitidos (máximo de
 // <most>) excedido. Quantidade atual: <count>", and false (nothing is sent past a failed check,

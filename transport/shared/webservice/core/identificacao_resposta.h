@@ -16,6 +16,21 @@ QString LinhasLogIdentificacao(const QString& versao, dfe::TFxTipoAmbiente tpAmb
                                const QString& verAplic, const QString& status,
                                const QString& descricao, int cUF);
 
+// An answer's identification emptied: the version, application, status and reason; with
+// settings, the environment and the state are theirs again.
+template <class Configuracoes>
+void LimparIdentificacao(QString& versao, QString& verAplic, int& cStat, QString& xMotivo,
+                         dfe::TFxTipoAmbiente& tpAmb, int& cUF, const Configuracoes* c) {
+    versao.clear();
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    if (c) {
+        tpAmb = c->WebServices().Ambiente;
+        cUF = c->WebServices().UFCodigo();
+    }
+}
+
 class TIdentificacaoResposta {
 public:
     QString versao() const { return versao_; }
@@ -30,14 +45,7 @@ protected:
     // the state are theirs again.
     template <class Configuracoes>
     void LimparIdentificacao(const Configuracoes* c) {
-        versao_.clear();
-        verAplic_.clear();
-        cStat_ = 0;
-        xMotivo_.clear();
-        if (c) {
-            tpAmb_ = c->WebServices().Ambiente;
-            cUF_ = c->WebServices().UFCodigo();
-        }
+        webservice::LimparIdentificacao(versao_, verAplic_, cStat_, xMotivo_, tpAmb_, cUF_, c);
     }
     QString LinhasLogIdentificacao() const {
         return webservice::LinhasLogIdentificacao(versao_, tpAmb_, verAplic_,

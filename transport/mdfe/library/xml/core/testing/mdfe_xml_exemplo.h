@@ -122,6 +122,22 @@ inline TinfPagCollectionItem& PagamentoAPrazo(TinfPagCollection& lista, TComp ti
     return p;
 }
 
+// A payment of the ANTT group paid at sight by PIX ("pix@teste.com.br") to the payer nome of
+// the CNPJ 11222333000181: one freight component of the contract's value.
+inline TinfPagCollectionItem& PagamentoAVista(TinfPagCollection& lista, const QString& nome,
+                                              platform::base::Currency valor) {
+    TinfPagCollectionItem& p = lista.New();
+    p.xNome = nome;
+    p.CNPJCPF = QStringLiteral("11222333000181");
+    TCompCollectionItem& frete = p.Comp().New();
+    frete.tpComp = TComp::tcFrete;
+    frete.vComp = valor;
+    p.vContrato = valor;
+    p.indPag = TIndPag::ipVista;
+    p.infBanc().PIX = QStringLiteral("pix@teste.com.br");
+    return p;
+}
+
 // One unloading municipality with one CT-e and its totals: the least a carrier's manifest
 // carries.
 inline void PreencherDocumentos(TMDFe& m) {
