@@ -2,13 +2,11 @@
 
 #include "platform/base/excecoes.h"
 #include "platform/base/recusa.h"
-#include "platform/db/errors.h"
 
 namespace transport {
 
 using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 using platform::db::MemoryTable;
 using platform::db::Query;
 

@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 
 #include <memory>
+#include <optional>
 
 namespace transport {
 
@@ -23,6 +24,16 @@ bool PrimeiraLinha(const QString& Definicao, const QString& Sql, const QVariantL
     return achou;
 }
 
+// The first row's column, trimmed; none without a row.
+std::optional<QString> PrimeiroTexto(const QString& Definicao, const QString& Sql,
+                                     const QVariant& Valor, const char* Coluna) {
+    std::optional<QString> texto;
+    PrimeiraLinha(Definicao, Sql, {Valor}, [&](platform::db::Query& q) {
+        texto = q.FieldByName(QLatin1String(Coluna)).AsString().trimmed();
+    });
+    return texto;
+}
+
 }  // namespace
 
 bool DadosVeiculoMDFe(const QString& Placa, QString& UF, platform::base::Currency& Tara,
@@ -39,27 +50,24 @@ bool DadosVeiculoMDFe(const QString& Placa, QString& UF, platform::base::Currenc
                       UF = q.FieldByName(QStringLiteral("VEICULO_UF")).AsString().trimmed();
                       Tara = q.FieldByName(QStringLiteral("VEICULO_TARA")).AsCurrency();
                   });
-    PrimeiraLinha(Definicao,
-                  "select first 1 TCAR_UF from TBTRANSPCARRO where "
-                  "upper(replace(trim(TCAR_PLACA), '-', '')) = :PLACA and "
-                  "char_length(trim(TCAR_UF)) = 2",
-                  {Placa}, [&](platform::db::Query& q) {
-                      UF = q.FieldByName(QStringLiteral("TCAR_UF")).AsString().trimmed();
-                  });
+    if (const std::optional<QString> uf =
+            PrimeiroTexto(Definicao,
+                          "select first 1 TCAR_UF from TBTRANSPCARRO where "
+                          "upper(replace(trim(TCAR_PLACA), '-', '')) = :PLACA and "
+                          "char_length(trim(TCAR_UF)) = 2",
+                          Placa, "TCAR_UF"))
+        UF = *uf;
     return !UF.isEmpty();
 }
 
 QString NomeCondutorMDFe(const QString& CPF, const QString& Definicao) {
-    QString nome;
-    PrimeiraLinha(Definicao,
-                  "select first 1 C.NOME from TBMDFE_CONDUTORES C join TBMDFE M on M.ID_MDFE = "
-                  "C.ID_MDFE and M.ID_SERIE = C.ID_SERIE where C.ID_CPF = :CPF and "
-                  "M.ID_SITUACAO in ('E', 'F') and trim(C.NOME) <> '' order by "
-                  "M.DATAHORA_EMISSAO desc, M.ID_SERIE desc, M.ID_MDFE desc",
-                  {CPF}, [&](platform::db::Query& q) {
-                      nome = q.FieldByName(QStringLiteral("NOME")).AsString().trimmed();
-                  });
-    return nome;
+    return PrimeiroTexto(Definicao,
+                         "select first 1 C.NOME from TBMDFE_CONDUTORES C join TBMDFE M on "
+                         "M.ID_MDFE = C.ID_MDFE and M.ID_SERIE = C.ID_SERIE where C.ID_CPF = :CPF "
+                         "and M.ID_SITUACAO in ('E', 'F') and trim(C.NOME) <> '' order by "
+                         "M.DATAHORA_EMISSAO desc, M.ID_SERIE desc, M.ID_MDFE desc",
+                         CPF, "NOME")
+        .value_or(QString());
 }
 
 }  // namespace transport

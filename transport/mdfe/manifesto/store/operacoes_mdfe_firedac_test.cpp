@@ -71,31 +71,26 @@ protected:
         banco.Manifesto(numero, serie, situacao, chave);
         banco.Descarregamento(numero, serie, "SP", 3550308);
         banco.Documento(numero, serie, "TBMDFE_CTE", teste::Chave(1), "SP", 3550308);
-        banco.Exec(
-            "insert into TBMDFE_CTE_UNIDTRANS (ID_MDFE, ID_SERIE, ID_CHAVE, ID_TIPO, "
-            "ID_IDENTIFICACAO, QUANTIDADE) values (?, ?, ?, 1, 'REB1', 1)",
-            {numero, serie, teste::Chave(1)});
-        banco.Exec(
-            "insert into TBMDFE_CTE_UNIDTRANS_LACRE (ID_MDFE, ID_SERIE, ID_CHAVE, "
-            "ID_IDENTIFICACAO, ID_LACRE) values (?, ?, ?, 'REB1', 'L1')",
-            {numero, serie, teste::Chave(1)});
-        banco.Exec(
-            "insert into TBMDFE_CTE_CARGTRANS (ID_MDFE, ID_SERIE, ID_CHAVE, ID_IDENTIFICACAO, "
-            "ID_IDENTIFICADOR, ID_TIPO, QUANTIDADE) values (?, ?, ?, 'REB1', 'CX1', 0, 2)",
-            {numero, serie, teste::Chave(1)});
-        banco.Exec(
-            "insert into TBMDFE_CTE_CARGTRANS_LACRE (ID_MDFE, ID_SERIE, ID_CHAVE, "
-            "ID_IDENTIFICACAO, ID_IDENTIFICADOR, ID_LACRE) values (?, ?, ?, 'REB1', 'CX1', 'L2')",
-            {numero, serie, teste::Chave(1)});
-        banco.Exec(
-            "insert into TBMDFE_SEGUROS (ID_MDFE, ID_SERIE, ID_RESPONSAVEL, ID_CNPJCPF, NOME, "
-            "CNPJ, APOLICE) values (?, ?, 0, '12345678000195', 'SEGURADORA', '11222333000181', "
-            "'AP1')",
-            {numero, serie});
-        banco.Exec(
-            "insert into TBMDFE_SEGUROS_AVERBACAO (ID_MDFE, ID_SERIE, CNPJ, APOLICE, NAVER) "
-            "values (?, ?, '11222333000181', 'AP1', 'AV1')",
-            {numero, serie});
+        // The CT-e's transport and cargo units with their seals.
+        for (const char* linha :
+             {"insert into TBMDFE_CTE_UNIDTRANS (ID_MDFE, ID_SERIE, ID_CHAVE, ID_TIPO, "
+              "ID_IDENTIFICACAO, QUANTIDADE) values (?, ?, ?, 1, 'REB1', 1)",
+              "insert into TBMDFE_CTE_UNIDTRANS_LACRE (ID_MDFE, ID_SERIE, ID_CHAVE, "
+              "ID_IDENTIFICACAO, ID_LACRE) values (?, ?, ?, 'REB1', 'L1')",
+              "insert into TBMDFE_CTE_CARGTRANS (ID_MDFE, ID_SERIE, ID_CHAVE, ID_IDENTIFICACAO, "
+              "ID_IDENTIFICADOR, ID_TIPO, QUANTIDADE) values (?, ?, ?, 'REB1', 'CX1', 0, 2)",
+              "insert into TBMDFE_CTE_CARGTRANS_LACRE (ID_MDFE, ID_SERIE, ID_CHAVE, "
+              "ID_IDENTIFICACAO, ID_IDENTIFICADOR, ID_LACRE) values (?, ?, ?, 'REB1', 'CX1', "
+              "'L2')"})
+            banco.Exec(linha, {numero, serie, teste::Chave(1)});
+        // The insurer and its endorsement.
+        for (const char* linha :
+             {"insert into TBMDFE_SEGUROS (ID_MDFE, ID_SERIE, ID_RESPONSAVEL, ID_CNPJCPF, NOME, "
+              "CNPJ, APOLICE) values (?, ?, 0, '12345678000195', 'SEGURADORA', '11222333000181', "
+              "'AP1')",
+              "insert into TBMDFE_SEGUROS_AVERBACAO (ID_MDFE, ID_SERIE, CNPJ, APOLICE, NAVER) "
+              "values (?, ?, '11222333000181', 'AP1', 'AV1')"})
+            banco.Exec(linha, {numero, serie});
     }
     // Every row of the manifest's own tables, so that a refusal can be shown to write nothing.
     QString Retrato(int numero, int serie) {
@@ -311,64 +306,44 @@ TEST_F(OperacoesMDFeTest, MissingIdentificationsAndNonNumericNFeCargoAreRefusedF
     // open-manifest text instead.
     Preparar(1, 1, "E", teste::Chave(1, "58"));
     const QString def = banco.Definicao();
-    struct Caso {
-        const char* nome;
-        std::function<void()> operacao;
-        QString texto;
+    using T = TTipoDocumentoMDFe;
+    const std::pair<const char*, TUnidadeTransporteMDFe> transportes[] = {
+        {"transport without key", {"", "REB", 0, M("1"), {}}},
+        {"transport without identification", {teste::Chave(1), "", 0, M("1"), {}}},
     };
-    const QList<Caso> casos = {
-        {"transport without key",
-         [&] {
-             GravarUnidadeTransporteMDFe(1, 1, TTipoDocumentoMDFe::mdCTe, "",
-                                         {"", "REB", 0, M("1"), {}}, def);
-         },
-         msg::kInformeUnidadeTransporte},
-        {"transport without identification",
-         [&] {
-             GravarUnidadeTransporteMDFe(1, 1, TTipoDocumentoMDFe::mdCTe, "",
-                                         {teste::Chave(1), "", 0, M("1"), {}}, def);
-         },
-         msg::kInformeUnidadeTransporte},
-        {"cargo without transport",
-         [&] {
-             GravarUnidadeCargaMDFe(1, 1, TTipoDocumentoMDFe::mdCTe, "",
-                                    {teste::Chave(1), "", "C", 0, M("1"), {}}, def);
-         },
-         msg::kInformeUnidadeCarga},
-        {"cargo without identifier",
-         [&] {
-             GravarUnidadeCargaMDFe(1, 1, TTipoDocumentoMDFe::mdCTe, "",
-                                    {teste::Chave(1), "REB1", "", 0, M("1"), {}}, def);
-         },
-         msg::kInformeUnidadeCarga},
-        {"cargo without key",
-         [&] {
-             GravarUnidadeCargaMDFe(1, 1, TTipoDocumentoMDFe::mdCTe, "",
-                                    {"", "REB1", "C", 0, M("1"), {}}, def);
-         },
-         msg::kInformeUnidadeCarga},
+    for (const auto& [nome, unidade] : transportes) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(Erro([&] { GravarUnidadeTransporteMDFe(1, 1, T::mdCTe, "", unidade, def); }),
+                  msg::kInformeUnidadeTransporte);
+    }
+    const std::pair<const char*, TUnidadeCargaMDFe> incompletas[] = {
+        {"cargo without transport", {teste::Chave(1), "", "C", 0, M("1"), {}}},
+        {"cargo without identifier", {teste::Chave(1), "REB1", "", 0, M("1"), {}}},
+        {"cargo without key", {"", "REB1", "C", 0, M("1"), {}}},
+    };
+    for (const auto& [nome, unidade] : incompletas) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(Erro([&] { GravarUnidadeCargaMDFe(1, 1, T::mdCTe, "", unidade, def); }),
+                  msg::kInformeUnidadeCarga);
+    }
+    // An NF-e's cargo identifier is a number, whether it is written, replaced or deleted.
+    const std::pair<const char*, std::function<void()>> naoNumericas[] = {
         {"NF-e cargo A1",
          [&] {
-             GravarUnidadeCargaMDFe(1, 1, TTipoDocumentoMDFe::mdNFe, "",
+             GravarUnidadeCargaMDFe(1, 1, T::mdNFe, "",
                                     {teste::Chave(1), "REB1", "A1", 0, M("1"), {}}, def);
-         },
-         msg::kIdentificadorNumerico},
+         }},
         {"NF-e cargo replacing A1",
          [&] {
-             GravarUnidadeCargaMDFe(1, 1, TTipoDocumentoMDFe::mdNFe, "A1",
+             GravarUnidadeCargaMDFe(1, 1, T::mdNFe, "A1",
                                     {teste::Chave(1), "REB1", "1", 0, M("1"), {}}, def);
-         },
-         msg::kIdentificadorNumerico},
+         }},
         {"NF-e cargo deleted A1",
-         [&] {
-             ExcluirUnidadeCargaMDFe(1, 1, TTipoDocumentoMDFe::mdNFe, teste::Chave(1), "REB1", "A1",
-                                     def);
-         },
-         msg::kIdentificadorNumerico},
+         [&] { ExcluirUnidadeCargaMDFe(1, 1, T::mdNFe, teste::Chave(1), "REB1", "A1", def); }},
     };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(Erro(caso.operacao), caso.texto);
+    for (const auto& [nome, operacao] : naoNumericas) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(Erro(operacao), msg::kIdentificadorNumerico);
     }
     EXPECT_EQ(IdentificadorCargaMDFe(TTipoDocumentoMDFe::mdCTe, "A1"), QVariant("A1"));
     EXPECT_EQ(IdentificadorCargaMDFe(TTipoDocumentoMDFe::mdNFe, "12"), QVariant(12));
