@@ -450,11 +450,8 @@ bool TfrmMDFeCadastro::CloseQuery() {
 }
 
 void TfrmMDFeCadastro::closeEvent(QCloseEvent* evento) {
-    if (!CloseQuery()) {
-        evento->ignore();
-        return;
-    }
-    framework::TfrmBasicaCadastroAba::closeEvent(evento);
+    if (FechamentoAceito(*evento, CloseQuery()))
+        framework::TfrmBasicaCadastroAba::closeEvent(evento);
 }
 
 bool TfrmMDFeCadastro::FormKeyDown(QKeyEvent& tecla) {
