@@ -8,7 +8,6 @@ namespace transport {
 
 using platform::base::ERecusa;
 using platform::db::Connection;
-using platform::db::DbError;
 using platform::db::MemoryTable;
 using platform::db::Query;
 
