@@ -103,15 +103,6 @@ void TfrmMDFeReboqueCadastro::Descarregar() {
 
 // ---- the edit tab ----
 
-TfrmMDFeCadastro::TServicos& TfrmMDFeCadastro::Servicos() {
-    static TServicos s;
-    return s;
-}
-
-void TfrmMDFeCadastro::DefinirServicos(TServicos Servicos) {
-    TfrmMDFeCadastro::Servicos() = std::move(Servicos);
-}
-
 TfrmMDFeCadastro::~TfrmMDFeCadastro() = default;
 
 // ---- binding of the header ----
