@@ -548,11 +548,8 @@ bool TfrmCTeCadastro::PodeFechar() {
 }
 
 void TfrmCTeCadastro::closeEvent(QCloseEvent* evento) {
-    if (!PodeFechar()) {
-        evento->ignore();
-        return;
-    }
-    framework::TfrmBasicaCadastroAba::closeEvent(evento);
+    if (FechamentoAceito(*evento, PodeFechar()))
+        framework::TfrmBasicaCadastroAba::closeEvent(evento);
 }
 
 bool TfrmCTeCadastro::FormKeyDown(QKeyEvent& tecla) {

@@ -25,15 +25,6 @@ namespace transport {
 using framework::TAcaoCadastroSimples;
 using framework::TMensagemControl;
 
-TfrmCTeManutencao::TServicos& TfrmCTeManutencao::Servicos() {
-    static TServicos s;
-    return s;
-}
-
-void TfrmCTeManutencao::DefinirServicos(TServicos s) {
-    Servicos() = std::move(s);
-}
-
 void TfrmCTeManutencao::Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) {
     framework::TfrmBasicaManutencao::Abrir(Permissoes, PodeExportar);
     ConfigurarExportacao(QStringLiteral("CT-e e CT-e OS"), PodeExportar);

@@ -4,6 +4,7 @@
 #include "platform/db/memory_table.h"
 #include "transport/cte/telas/core/regras_lista_cte.h"
 #include "transport/cte/telas/ui/telas_eventos_cte.h"
+#include "transport/shared/telas/ui/servicos_janela_transporte.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,12 +31,35 @@ namespace transport {
 
 class TfrmCTeCadastro;
 
+// What the CT-e list asks of the program; tests replace them.
+struct TServicosListaCTe {
+    // The emission module of the list and of the tabs it opens (a plain one by default).
+    TCriarModuloCTe CriarModulo;
+    // The open-file dialog of "Carregar XML de Arquivo": the file, empty when cancelled.
+    std::function<QString()> AbrirArquivoXML;
+    // The supervisor's confirmation before an imported file is recorded.
+    std::function<bool()> ConfirmarSupervisor;
+    // The clock of the cancellation deadline.
+    std::function<QDateTime()> Agora;
+    // The report "Relatórios diversos" (by default the tab "Relação de CT-e").
+    std::function<void(QWidget* Dono, const QString& Menu)> Relatorio;
+    // The folder dialog of the PDF and XML files: the folder, empty when cancelled.
+    std::function<QString(const QString& Titulo, const QString& Inicial)> EscolherPasta;
+    // The save dialog of an event's XML: the file, empty when cancelled.
+    std::function<QString(const QString& Inicial)> SalvarArquivoXML;
+    // The DACTE's paper dialog (exec by default): its result.
+    std::function<int(TfrmCTeTipoImpressaoDACTe&)> EscolherFormato;
+    // The print dialog of an event: copies and printer; false when cancelled.
+    std::function<bool(int& Copias, QString& Impressora)> DialogoImpressao;
+};
+
 // "CT-e e CT-e OS": the CT-e of a period (the last 30 days at first) or of a number in every
 // series, coloured by situation, with the events of the current one; new, edit, clone and
 // delete through the CT-e editor, the send, the service status and the situation query
 // through the emission module, the import of an authorised file, and the cancellation,
 // correction-letter and e-mail tabs. Each right is checked again where its command runs.
-class TfrmCTeManutencao : public framework::TfrmBasicaManutencao {
+class TfrmCTeManutencao : public framework::TfrmBasicaManutencao,
+                          public TServicosDaJanela<TServicosListaCTe> {
     Q_OBJECT
 public:
     explicit TfrmCTeManutencao(QWidget* parent = nullptr);
@@ -43,28 +67,7 @@ public:
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
 
     // What the list asks of the program; tests replace them.
-    struct TServicos {
-        // The emission module of the list and of the tabs it opens (a plain one by default).
-        TCriarModuloCTe CriarModulo;
-        // The open-file dialog of "Carregar XML de Arquivo": the file, empty when cancelled.
-        std::function<QString()> AbrirArquivoXML;
-        // The supervisor's confirmation before an imported file is recorded.
-        std::function<bool()> ConfirmarSupervisor;
-        // The clock of the cancellation deadline.
-        std::function<QDateTime()> Agora;
-        // The report "Relatórios diversos" (by default the tab "Relação de CT-e").
-        std::function<void(QWidget* Dono, const QString& Menu)> Relatorio;
-        // The folder dialog of the PDF and XML files: the folder, empty when cancelled.
-        std::function<QString(const QString& Titulo, const QString& Inicial)> EscolherPasta;
-        // The save dialog of an event's XML: the file, empty when cancelled.
-        std::function<QString(const QString& Inicial)> SalvarArquivoXML;
-        // The DACTE's paper dialog (exec by default): its result.
-        std::function<int(TfrmCTeTipoImpressaoDACTe&)> EscolherFormato;
-        // The print dialog of an event: copies and printer; false when cancelled.
-        std::function<bool(int& Copias, QString& Impressora)> DialogoImpressao;
-    };
-    static void DefinirServicos(TServicos Servicos);
-    static TServicos& Servicos();
+    using TServicos = TServicosListaCTe;
 
     // The list, the events page and the commands.
     QTabWidget* pgCTe = nullptr;

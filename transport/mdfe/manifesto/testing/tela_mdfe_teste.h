@@ -6,6 +6,7 @@
 #include "framework/testing/exibidor_teste.h"
 #include "platform/report/testing/test_app.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/testing/ultima_mensagem_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,9 @@ protected:
     }
     void TearDown() override { framework::TMensagemControl::DefinirExibidor(nullptr); }
     // The text of the last notice (the description of a structured one).
-    QString UltimoAviso() const {
-        if (exibidor->Dialogos.isEmpty())
-            return {};
-        const auto& d = exibidor->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
-    }
+    QString UltimoAviso() const { return TextoUltimaMensagem(*exibidor); }
+    // The title of the last notice (a structured one's title).
+    QString UltimoTitulo() const { return TituloUltimaMensagem(*exibidor); }
 
     // The tab opened on the arguments and shown at 1366x768, kept when it closes.
     template <class TAba, class... TArgumentos>

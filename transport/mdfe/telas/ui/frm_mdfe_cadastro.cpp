@@ -103,15 +103,6 @@ void TfrmMDFeReboqueCadastro::Descarregar() {
 
 // ---- the edit tab ----
 
-TfrmMDFeCadastro::TServicos& TfrmMDFeCadastro::Servicos() {
-    static TServicos s;
-    return s;
-}
-
-void TfrmMDFeCadastro::DefinirServicos(TServicos Servicos) {
-    TfrmMDFeCadastro::Servicos() = std::move(Servicos);
-}
-
 TfrmMDFeCadastro::~TfrmMDFeCadastro() = default;
 
 // ---- binding of the header ----
@@ -450,11 +441,8 @@ bool TfrmMDFeCadastro::CloseQuery() {
 }
 
 void TfrmMDFeCadastro::closeEvent(QCloseEvent* evento) {
-    if (!CloseQuery()) {
-        evento->ignore();
-        return;
-    }
-    framework::TfrmBasicaCadastroAba::closeEvent(evento);
+    if (FechamentoAceito(*evento, CloseQuery()))
+        framework::TfrmBasicaCadastroAba::closeEvent(evento);
 }
 
 bool TfrmMDFeCadastro::FormKeyDown(QKeyEvent& tecla) {

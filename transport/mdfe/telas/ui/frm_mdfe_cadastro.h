@@ -4,6 +4,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/memory_table.h"
 #include "transport/mdfe/manifesto/store/edicao_mdfe.h"
+#include "transport/shared/telas/ui/servicos_janela_transporte.h"
 
 #include <QList>
 #include <QPointer>
@@ -71,6 +72,21 @@ public:
     QDoubleSpinBox* edValor = nullptr;
 };
 
+// What the MDF-e edit tab asks of the program; tests replace them.
+struct TServicosCadastroMDFe {
+    // The vehicle pick list: true with the chosen plate.
+    std::function<bool(QWidget* Dono, const QString& Definicao, QString& Placa)> SelecionarPlaca;
+    // The CIOT services (the composition root by default).
+    std::function<void(TDependenciasCIOT&)> ComporCIOT;
+    // The CIOT tab for this manifest: the id of a confirmed operation or 0.
+    std::function<std::int64_t(QWidget* Dono, int Numero, const TDependenciasCIOT&, int Serie)>
+        AbrirCIOTDoMDFe;
+    // The CIOT selector: true with the picked link.
+    std::function<bool(QWidget* Dono, int Numero, int Serie, const QString& Placa,
+                       TVinculoCIOT& Vinculo)>
+        SelecionarCIOT;
+};
+
 // "MDF-e": the register tab in which an open road manifest is created or edited over its edit
 // session: the main data with loading places and route states, the road page (vehicle, drivers,
 // owner, trailers, CIOT, contractors, toll vouchers), the unloading municipalities, the totals
@@ -78,7 +94,8 @@ public:
 // vehicle and driver look-ups from earlier manifests, checks the pending items before saving,
 // prepares an integrated CIOT or reuses a confirmed one, and locks itself when a commit's
 // outcome is unknown.
-class TfrmMDFeCadastro : public framework::TfrmBasicaCadastroAba {
+class TfrmMDFeCadastro : public framework::TfrmBasicaCadastroAba,
+                         public TServicosDaJanela<TServicosCadastroMDFe> {
     Q_OBJECT
 public:
     explicit TfrmMDFeCadastro(QWidget* parent = nullptr);
@@ -103,22 +120,7 @@ public:
     TfrmMDFeValePedagioCadastro* EditorValePedagio() const { return FEditorValePedagio; }
 
     // What the tab asks of the program; tests replace them.
-    struct TServicos {
-        // The vehicle pick list: true with the chosen plate.
-        std::function<bool(QWidget* Dono, const QString& Definicao, QString& Placa)>
-            SelecionarPlaca;
-        // The CIOT services (the composition root by default).
-        std::function<void(TDependenciasCIOT&)> ComporCIOT;
-        // The CIOT tab for this manifest: the id of a confirmed operation or 0.
-        std::function<std::int64_t(QWidget* Dono, int Numero, const TDependenciasCIOT&, int Serie)>
-            AbrirCIOTDoMDFe;
-        // The CIOT selector: true with the picked link.
-        std::function<bool(QWidget* Dono, int Numero, int Serie, const QString& Placa,
-                           TVinculoCIOT& Vinculo)>
-            SelecionarCIOT;
-    };
-    static void DefinirServicos(TServicos Servicos);
-    static TServicos& Servicos();
+    using TServicos = TServicosCadastroMDFe;
 
     // The commands, as their buttons run them.
     void IncluirCarregamento();

@@ -74,12 +74,6 @@ protected:
         QApplication::processEvents();
         return f;
     }
-    QString UltimoTitulo() const {
-        if (exibidor->Dialogos.isEmpty())
-            return {};
-        const auto& d = exibidor->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Titulo : d.Titulo;
-    }
     template <class F>
     QString Erro(F&& f) {
         return ::transport::teste::Erro<platform::base::ERecusa>(std::forward<F>(f));

@@ -114,15 +114,6 @@ const TComandoLista kComandos[] = {
 
 }  // namespace
 
-TfrmMDFeManutencao::TServicos& TfrmMDFeManutencao::Servicos() {
-    static TServicos s;
-    return s;
-}
-
-void TfrmMDFeManutencao::DefinirServicos(TServicos s) {
-    Servicos() = std::move(s);
-}
-
 TfrmMDFeManutencao::TfrmMDFeManutencao(QWidget* parent, const QString& Definicao)
     : framework::TfrmBasicaManutencao(parent), FDefinicao(Definicao) {
     setObjectName(QStringLiteral("frmMDFeManutencao"));

@@ -4,6 +4,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "transport/mdfe/telas/core/regras_lista_mdfe.h"
 #include "transport/mdfe/telas/store/lista_mdfe.h"
+#include "transport/shared/telas/ui/servicos_janela_transporte.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,12 +20,24 @@ namespace transport {
 
 class TdMDFe;
 
+// What the MDF-e list asks of the program; tests replace them.
+struct TServicosListaMDFe {
+    // The folder dialogs of "Gerar PDF" and "Salvar XML" (the caption given): the folder,
+    // empty when cancelled.
+    std::function<QString(const QString& Titulo)> EscolherPasta;
+    // Now, for the cancellation deadline (the clock by default).
+    std::function<QDateTime()> Agora;
+    // The pause between a cancellation and its automatic situation query.
+    int EsperaConsultaMs = 5000;
+};
+
 // "Manifesto de Documentos Eletrônico MDF-e": the company's manifests of an emission period or
 // by number, coloured by situation, and every operation on the current one: copy, delete,
 // linked documents, units and insurance, send for authorisation with the DAMDFE preview,
 // situation query with its re-send offer, close, cancel, preview, print, PDF and the authorised
 // XML files. Each right is checked again where its command runs.
-class TfrmMDFeManutencao : public framework::TfrmBasicaManutencao {
+class TfrmMDFeManutencao : public framework::TfrmBasicaManutencao,
+                           public TServicosDaJanela<TServicosListaMDFe> {
     Q_OBJECT
 public:
     explicit TfrmMDFeManutencao(QWidget* parent = nullptr,
@@ -34,17 +47,7 @@ public:
     void Abrir(framework::TPermissoesCadastroSimples Permissoes, bool PodeExportar) override;
 
     // What the tab asks of the program; tests replace them.
-    struct TServicos {
-        // The folder dialogs of "Gerar PDF" and "Salvar XML" (the caption given): the folder,
-        // empty when cancelled.
-        std::function<QString(const QString& Titulo)> EscolherPasta;
-        // Now, for the cancellation deadline (the clock by default).
-        std::function<QDateTime()> Agora;
-        // The pause between a cancellation and its automatic situation query.
-        int EsperaConsultaMs = 5000;
-    };
-    static void DefinirServicos(TServicos Servicos);
-    static TServicos& Servicos();
+    using TServicos = TServicosListaMDFe;
 
     QAction* cad_Clonar = nullptr;
     QAction* btnDocumentos = nullptr;

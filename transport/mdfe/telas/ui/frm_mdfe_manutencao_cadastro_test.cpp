@@ -10,6 +10,7 @@
 #include "transport/mdfe/telas/testing/telas_mdfe_teste.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_cadastro.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_manutencao.h"
+#include "transport/testing/ultima_mensagem_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,7 @@ protected:
         ::transport::teste::PreencherCadastroMDFe(f, QStringLiteral("ABC1234"),
                                                   QStringLiteral("52998224725"));
     }
-    QString Ultima() const {
-        if (janelas_->Dialogos.isEmpty())
-            return {};
-        const auto& d = janelas_->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
-    }
+    QString Ultima() const { return teste::TextoUltimaMensagem(*janelas_); }
 
     teste::BancoMDFe banco;
 };

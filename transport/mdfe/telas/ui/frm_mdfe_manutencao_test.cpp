@@ -178,6 +178,14 @@ protected:
         aba.EnviarClick();
         ASSERT_EQ(Coluna(numero, "ID_SITUACAO"), "E") << numero << Ultima().toStdString();
     }
+    // The list opened on manifest 1, sent and authorised.
+    std::unique_ptr<TfrmMDFeManutencao> AbrirAutorizado() {
+        Manifesto(1);
+        auto aba = Abrir();
+        AutorizarTudo();
+        EnviarAutorizado(*aba, 1);
+        return aba;
+    }
     // An event tab's send that the authority registers with the protocol.
     static std::function<TRetornoEventoMDFe(const TPedidoEventoMDFe&)> EventoRegistrado(
         const char* protocolo) {
@@ -589,11 +597,9 @@ TEST_F(FrmMDFeManutencaoTest, TheQueryAnswersAreShownWithTheirTitles) {
 }
 
 TEST_F(FrmMDFeManutencaoTest, TheCancellationAsksTheDeadlineAndQueriesAfterwards) {
-    Manifesto(1);
-    auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
-    AutorizarTudo();
-    ASSERT_NO_FATAL_FAILURE(EnviarAutorizado(*aba, 1));
+    std::unique_ptr<TfrmMDFeManutencao> aba;
+    ASSERT_NO_FATAL_FAILURE(aba = AbrirAutorizado());
     const QString chave = Coluna(1, "XML_CHAVE").trimmed();
     banco.Exec(
         "update TBMDFE set XML_PROCOCOLO_DATAHORA = '2027-01-01 08:00:00' where ID_MDFE = 1");
@@ -718,11 +724,9 @@ TEST_F(FrmMDFeManutencaoTest, ThePreviewPDFAndXMLFilesComeFromTheAuthorisedXML) 
 }
 
 TEST_F(FrmMDFeManutencaoTest, TheClosingRecordsWithoutAQueryAndAnUnknownEmitterOpensNothing) {
-    Manifesto(1);
-    auto aba = Abrir();
     dfe::testing::SaidaGravada saida;
-    AutorizarTudo();
-    ASSERT_NO_FATAL_FAILURE(EnviarAutorizado(*aba, 1));
+    std::unique_ptr<TfrmMDFeManutencao> aba;
+    ASSERT_NO_FATAL_FAILURE(aba = AbrirAutorizado());
     const QString nome = framework::UsuarioSessao().Nome();
     janelas_->Dialogos.clear();
     Responder({framework::mrNo});

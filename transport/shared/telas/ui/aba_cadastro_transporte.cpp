@@ -5,6 +5,7 @@
 #include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,6 +38,12 @@ bool TeclaDoSubEditor(framework::TfrmBasicaCadastroAba* SubEditor, const QKeyEve
         return false;
     (Tecla.key() == Qt::Key_F12 ? SubEditor->btConfirma : SubEditor->btCancela)->click();
     return true;
+}
+
+bool FechamentoAceito(QCloseEvent& Evento, bool PodeFechar) {
+    if (!PodeFechar)
+        Evento.ignore();
+    return PodeFechar;
 }
 
 }  // namespace transport

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QCloseEvent;
 class QKeyEvent;
 class QVBoxLayout;
 
@@ -28,5 +29,9 @@ void ExecutarNaAba(framework::TfrmBasicaCadastroAba& Aba, const std::function<vo
 // While a sub-editor is shown inside a tab (a CT-e's paper note, an MDF-e's trailer or toll
 // voucher) the unmodified F12 saves it and Esc cancels it; true when the key went to it.
 bool TeclaDoSubEditor(framework::TfrmBasicaCadastroAba* SubEditor, const QKeyEvent& Tecla);
+
+// A tab's close goes on only when the tab may close (no sub-editor left open); otherwise the
+// close event is ignored and the tab stays. True when the close goes on.
+bool FechamentoAceito(QCloseEvent& Evento, bool PodeFechar);
 
 }  // namespace transport

@@ -5,6 +5,7 @@
 
 #include "transport/cte/editor/ui/frm_cte_cadastro.h"
 #include "transport/cte/tables/store/testing/banco_cte_teste.h"
+#include "transport/testing/ultima_mensagem_teste.h"
 
 #include "framework/testing/servico_teste.h"
 #include "platform/report/testing/test_app.h"
@@ -29,19 +30,9 @@ protected:
         return j;
     }
     // The last message shown (a structured one's description); empty when none was.
-    QString Ultimo() const {
-        if (janelas_->Dialogos.isEmpty())
-            return {};
-        const auto& d = janelas_->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Descricao : d.Mensagem;
-    }
+    QString Ultimo() const { return TextoUltimaMensagem(*janelas_); }
     // The title of the last message shown; empty when none was.
-    QString UltimoTitulo() const {
-        if (janelas_->Dialogos.isEmpty())
-            return {};
-        const auto& d = janelas_->Dialogos.last();
-        return d.Estruturada ? d.Estruturada->Titulo : d.Titulo;
-    }
+    QString UltimoTitulo() const { return TituloUltimaMensagem(*janelas_); }
 
     BancoCTeTeste banco;
 };
