@@ -52,10 +52,8 @@ public:
         Config(4, "ANTT", "S", 2);
     }
     void Config(qint64 id, const char* canal, const char* ativa, int empresa = 1) {
-        Exec(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA) values (?, ?, ?, 'H', ?, 'SERIE1', ?)",
-            {id, empresa, canal, QStringLiteral("Conta %1").arg(id), ativa});
+        InserirConfiguracao(
+            {id, canal, QStringLiteral("Conta %1").arg(id), "SERIE1", ativa, {}, {}, empresa});
     }
     // Every child row of an operation as one text, to compare before and after a refusal.
     QString Linhas(qint64 id) {
