@@ -6,14 +6,15 @@
 
 #include <exception>
 #include <type_traits>
+#include <utility>
 
 namespace transport::teste {
 
 // The message of the error of kind E that `f` raises (the system's own text for an EErro, the
-// exception's text otherwise); empty when it raises none. Errors of another kind go up to the
-// test.
+// exception's text otherwise); `semErro` when it raises none. Errors of another kind go up to
+// the test.
 template <class E = std::exception, class F>
-QString Erro(F&& f) {
+QString Erro(F&& f, const QString& semErro) {
     try {
         f();
     } catch (const E& e) {
@@ -25,7 +26,13 @@ QString Erro(F&& f) {
             return QString::fromUtf8(e.what());
         }
     }
-    return {};
+    return semErro;
+}
+
+// The same, empty when `f` raises none.
+template <class E = std::exception, class F>
+QString Erro(F&& f) {
+    return Erro<E>(std::forward<F>(f), QString());
 }
 
 }  // namespace transport::teste

@@ -46,17 +46,10 @@ public:
     CanaisEnvioTest() : TBancoCIOTTeste(QStringLiteral("CIOTCanaisEnvio")) {}
     void SetUp() override {
         TBancoCIOTTeste::SetUp();
-        conexao->ExecSQL(
-            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
-            "'Empresa Teste', '11222333000181')");
-        conexao->ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA) values (1, 1, 'ANTT', 'H', 'Conta ANTT', ?, 'S')",
-            {PkiTesteCIOT().valido.numeroSerie});
-        conexao->ExecSQL(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA, MATRIZ_UNIDADE, IDENTIFICADOR_INTEGRADOR) values (2, 1, "
-            "'EFRETE', 'H', 'Conta eFrete', 'login-1', 'S', '11222333000181', 'INTEGRADOR')");
+        InserirEmpresa("Empresa Teste", "11222333000181");
+        InserirConfiguracao({1, kCanalANTT, "Conta ANTT", PkiTesteCIOT().valido.numeroSerie});
+        InserirConfiguracao(
+            {2, kCanalEFrete, "Conta eFrete", "login-1", "S", "11222333000181", "INTEGRADOR"});
     }
     TDependenciasEnvioCIOT Servicos(std::shared_ptr<ICanalCIOT> canal) {
         return TDependenciasEnvioCIOT::Criar(std::make_shared<TRepositorioEnvioCIOT>(kDefinicao),

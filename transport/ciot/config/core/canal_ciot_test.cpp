@@ -49,15 +49,6 @@ TEST(ValidarConfiguracaoCanalCIOT, MensagensNaOrdem) {
              c.ReferenciaCredencial = "login-efrete";
          },
          {}},
-        {"matriz com pontuacao",
-         [](TConfiguracaoCanalCIOT& c) { c = Pamcard("SERIE", "11.222.333/0001-81"); },
-         {"Informe o CNPJ da matriz Pamcard, sem pontuação."}},
-        {"matriz em minusculas",
-         [](TConfiguracaoCanalCIOT& c) { c = Pamcard("SERIE", "12abc34501de35"); },
-         {"Informe o CNPJ da matriz Pamcard, sem pontuação."}},
-        {"matriz com letra no fim",
-         [](TConfiguracaoCanalCIOT& c) { c = Pamcard("SERIE", "12ABC34501DE3A"); },
-         {"Informe o CNPJ da matriz Pamcard, sem pontuação."}},
         {"pamcard sem certificado",
          [](TConfiguracaoCanalCIOT& c) { c = Pamcard("", "11222333000181"); },
          {"Selecione o certificado habilitado pela Pamcard."}},
@@ -94,6 +85,12 @@ TEST(ValidarConfiguracaoCanalCIOT, MensagensNaOrdem) {
         TConfiguracaoCanalCIOT c = EFrete(false);
         caso.mudar(c);
         EXPECT_EQ(ValidarConfiguracaoCanalCIOT(c), caso.esperado) << caso.nome;
+    }
+    // A Pamcard head office with punctuation, in lower case or with a letter at the end.
+    for (const char* matriz : {"11.222.333/0001-81", "12abc34501de35", "12ABC34501DE3A"}) {
+        EXPECT_EQ(ValidarConfiguracaoCanalCIOT(Pamcard("SERIE", matriz)),
+                  QStringList{"Informe o CNPJ da matriz Pamcard, sem pontuação."})
+            << matriz;
     }
 }
 

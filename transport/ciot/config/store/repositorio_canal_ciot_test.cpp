@@ -22,23 +22,12 @@ using platform::db::Connection;
 
 class RepositorioCanalCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
-    RepositorioCanalCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTCanaisTeste")) {}
-    void SetUp() override {
-        TBancoCIOTTeste::SetUp();
-        // New rows take keys above the ones the tests write.
-        Exec("set generator GEN_TBCIOT_CONFIG to 1000");
-    }
-    void Empresa() {
-        Exec(
-            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
-            "' Transportes SA ', ' 11222333000181 ')");
-    }
+    // New rows take keys above the ones the tests write.
+    RepositorioCanalCIOTTest()
+        : TBancoCIOTTeste(QStringLiteral("CIOTCanaisTeste"), QStringLiteral("GEN_TBCIOT_CONFIG")) {}
+    void Empresa() { InserirEmpresa(" Transportes SA ", " 11222333000181 "); }
     void Config(qint64 id, const char* canal, const char* conta, const char* ativa = "S") {
-        Exec(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA, MATRIZ_UNIDADE, IDENTIFICADOR_INTEGRADOR) values (?, 1, ?, "
-            "'H', ?, 'SERIE', ?, '', '')",
-            {id, canal, conta, ativa});
+        InserirConfiguracao({id, canal, conta, "SERIE", ativa, "", ""});
     }
     void Operacao(qint64 id, qint64 config, bool reservada) {
         Exec("insert into TBCIOT_OPERACAO (ID_OPERACAO, ID_CONFIG) values (?, ?)", {id, config});

@@ -108,13 +108,12 @@ Currency Valor(const char* texto) {
 
 class DeclaracaoCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
-    DeclaracaoCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTDeclaracaoTeste")) {}
+    DeclaracaoCIOTTest()
+        : TBancoCIOTTeste(QStringLiteral("CIOTDeclaracaoTeste"),
+                          QStringLiteral("GEN_TBCIOT_CONFIG"), 100) {}
     void SetUp() override {
         TBancoCIOTTeste::SetUp();
-        Exec("set generator GEN_TBCIOT_CONFIG to 100");
-        Exec(
-            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
-            "'Transportes SA', '11222333000181')");
+        InserirEmpresa("Transportes SA", "11222333000181");
         Config(1, "ANTT", "", "");
         Config(2, "EFRETE", "11222333000181", "INT-1");
         servicos = TDependenciasEnvioCIOT::Criar(
@@ -126,11 +125,8 @@ public:
         dados.ANTT.ConfirmouPagamento = true;
     }
     void Config(qint64 id, const char* canal, const char* matriz, const char* integrador) {
-        Exec(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA, MATRIZ_UNIDADE, IDENTIFICADOR_INTEGRADOR) values (?, 1, ?, "
-            "'H', ?, 'SERIE1', 'S', ?, ?)",
-            {id, canal, QStringLiteral("Conta %1").arg(id), matriz, integrador});
+        InserirConfiguracao(
+            {id, canal, QStringLiteral("Conta %1").arg(id), "SERIE1", "S", matriz, integrador});
     }
     QString Situacao(qint64 id) {
         return Scalar("select SITUACAO from TBCIOT_OPERACAO where ID_OPERACAO = ?", {id})

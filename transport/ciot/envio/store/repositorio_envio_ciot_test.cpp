@@ -26,21 +26,14 @@ using platform::db::Connection;
 
 class RepositorioEnvioCIOTTest : public teste_operacao::TBancoCIOTTeste {
 public:
-    RepositorioEnvioCIOTTest() : TBancoCIOTTeste(QStringLiteral("CIOTEnvioTeste")) {}
+    RepositorioEnvioCIOTTest()
+        : TBancoCIOTTeste(QStringLiteral("CIOTEnvioTeste"), QStringLiteral("GEN_TBCIOT_EVENTO")) {}
     void SetUp() override {
         TBancoCIOTTeste::SetUp();
-        Exec("set generator GEN_TBCIOT_EVENTO to 1000");
-        Exec(
-            "insert into TBEMPRESA (EMP_IDEMPRESA, EMP_RAZAOSOCIAL, EMP_CNPJCPF) values (1, "
-            "'Transportes SA', '11.222.333/0001-81')");
-        Exec(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA, MATRIZ_UNIDADE, IDENTIFICADOR_INTEGRADOR) values "
-            "(1, 1, 'ANTT', 'H', 'Conta ANTT', ' SERIE1 ', 'S', null, null)");
-        Exec(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA, MATRIZ_UNIDADE, IDENTIFICADOR_INTEGRADOR) values "
-            "(3, 1, 'PAMCARD', 'H', 'Conta Pamcard', 'SERIE3', 'S', ' 11222333000181 ', '')");
+        InserirEmpresa("Transportes SA", "11.222.333/0001-81");
+        InserirConfiguracao({1, kCanalANTT, "Conta ANTT", " SERIE1 "});
+        InserirConfiguracao(
+            {3, kCanalPamcard, "Conta Pamcard", "SERIE3", "S", " 11222333000181 ", ""});
         Operacao(10, 1, "RASCUNHO");
     }
     void Operacao(qint64 id, qint64 config, const char* situacao, const char* ciot = nullptr,

@@ -7,17 +7,13 @@
 #include <functional>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 namespace transport::ciot::testing {
 
 template <class E = dfe::EFxException>
 QString MensagemErro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const E& e) {
-        return e.Mensagem();
-    }
-    return QStringLiteral("<no raise>");
+    return transport::teste::Erro<E>(f, QStringLiteral("<no raise>"));
 }
 
 }  // namespace transport::ciot::testing

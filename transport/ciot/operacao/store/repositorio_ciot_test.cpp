@@ -52,10 +52,8 @@ public:
         Config(4, "ANTT", "S", 2);
     }
     void Config(qint64 id, const char* canal, const char* ativa, int empresa = 1) {
-        Exec(
-            "insert into TBCIOT_CONFIG (ID_CONFIG, ID_EMPRESA, CANAL, AMBIENTE, ESCOPO_CONTA, "
-            "REF_CREDENCIAL, ATIVA) values (?, ?, ?, 'H', ?, 'SERIE1', ?)",
-            {id, empresa, canal, QStringLiteral("Conta %1").arg(id), ativa});
+        InserirConfiguracao(
+            {id, canal, QStringLiteral("Conta %1").arg(id), "SERIE1", ativa, {}, {}, empresa});
     }
     // Every child row of an operation as one text, to compare before and after a refusal.
     QString Linhas(qint64 id) {
@@ -537,6 +535,13 @@ public:
                  .arg(QString::fromLatin1(tabela)),
              {numero, chave});
     }
+    // The manifest with its children and the two NF-e documents.
+    void ManifestoComDuasNFe(int numero) {
+        Manifesto(numero);
+        Filhos(numero);
+        Documento(numero, "TBMDFE_NFE", kChaveNFe1);
+        Documento(numero, "TBMDFE_NFE", kChaveNFe2);
+    }
     void NotaSaida(int id, const QString& chave, const QByteArray& xml, const char* sit = "E") {
         Exec(
             "insert into TBNFSAIDA (NFS_IDNFSAIDA, NFS_SERIE, NFS_NFE_CHAVE, NFS_NFE_XML, "
@@ -546,10 +551,7 @@ public:
 };
 
 TEST_F(PrepararDoMDFeTest, RascunhoNovoComOsDadosDoManifesto) {
-    Manifesto(10);
-    Filhos(10);
-    Documento(10, "TBMDFE_NFE", kChaveNFe1);
-    Documento(10, "TBMDFE_NFE", kChaveNFe2);
+    ManifestoComDuasNFe(10);
     Documento(10, "TBMDFE_CTE", kChaveCTe);
     NotaSaida(1, kChaveNFe1, XmlNFe(kChaveNFe1));
     Exec(
@@ -709,11 +711,8 @@ TEST_F(PrepararDoMDFeTest, OperacaoEmAndamentoEReabertaEGravadaUmaVezSo) {
 }
 
 TEST_F(PrepararDoMDFeTest, XmlRecusadoOuAmbiguoNaoDaPartes) {
-    Manifesto(50);
-    Filhos(50);
+    ManifestoComDuasNFe(50);
     const QString chaveDoctype = kChaveNFe2;
-    Documento(50, "TBMDFE_NFE", kChaveNFe1);
-    Documento(50, "TBMDFE_NFE", chaveDoctype);
     // Found as outgoing and as incoming note: two rows, no parties.
     NotaSaida(1, kChaveNFe1, XmlNFe(kChaveNFe1));
     Exec(

@@ -12,6 +12,7 @@
 #include "transport/ciot/envio/core/envio_ciot.h"
 #include "transport/ciot/library/testing/ciot_envio_teste.h"
 #include "transport/ciot/operacao/core/testing/rascunhos_ciot_exemplo.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 namespace transport::teste_canais {
 
@@ -23,12 +24,8 @@ inline Currency Valor(const char* texto) {
 
 // The message of the error the call raised; "<aceito>" when it raised none.
 inline std::string Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::EErro& e) {
-        return e.Mensagem().toStdString();
-    }
-    return "<aceito>";
+    return transport::teste::Erro<platform::base::EErro>(f, QStringLiteral("<aceito>"))
+        .toStdString();
 }
 
 // The company of the library's test certificate.

@@ -62,10 +62,7 @@ void PreencherComoCanal(TAdicionarOperacao& o) {
     p.CpfCnpjCreditado = "52998224725";
     p.CodigoPagamento = "CP1";
     p.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
-    p.InformacoesBancarias().InstituicaoBancaria = "341";
-    p.InformacoesBancarias().Agencia = "1234";
-    p.InformacoesBancarias().Conta = "56789-0";
-    p.InformacoesBancarias().TipoConta = tpTipoConta::tcContaCorrente;
+    PreencherConta(p.InformacoesBancarias(), tpTipoConta::tcContaCorrente);
 }
 
 void Parcelar(TAdicionarOperacao& o) {

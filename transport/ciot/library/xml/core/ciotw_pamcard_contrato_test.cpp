@@ -4,17 +4,13 @@
 #include <QDateTime>
 
 #include "platform/base/date_time.h"
+#include "transport/ciot/library/xml/core/testing/ciotw_escrita_teste.h"
 #include "transport/ciot/library/xml/core/testing/ciotw_pamcard_exemplo.h"
 
 namespace transport::ciot {
 namespace {
 
 using namespace teste;
-using platform::base::DateTimeToTDateTime;
-
-TDateTime Em(int a, int m, int d) {
-    return DateTimeToTDateTime(QDateTime(QDate(a, m, d), QTime(0, 0)));
-}
 
 void Endereco(TPessoa& p, const char* rua, const char* numero, const char* bairro,
               const char* cep) {
@@ -39,10 +35,7 @@ void PreencherComoCanal(TAdicionarOperacao& a) {
     c.Telefones().Fixo().DDD = 11;
     c.Telefones().Fixo().Numero = 33334444;
     c.MeioPagamentoId = 1;
-    c.InformacoesBancarias().InstituicaoBancaria = "341";
-    c.InformacoesBancarias().Agencia = "1234";
-    c.InformacoesBancarias().Conta = "56789-0";
-    c.InformacoesBancarias().TipoConta = tpTipoConta::tcContaCorrente;
+    PreencherConta(c.InformacoesBancarias(), tpTipoConta::tcContaCorrente);
     a.IdOperacaoCliente = "123";
     a.DataInicioViagem = Em(2025, 1, 31);
     a.DataFimViagem = Em(2025, 2, 2);

@@ -61,14 +61,6 @@ inline void ConferirGolden(TEscrita& e, const char* arquivo) {
     EXPECT_EQ(e.Gerador().TagNivel(), "");
 }
 
-// The payments' account at bank 341.
-inline void PreencherConta(TInformacoesBancarias& b, tpTipoConta tipo) {
-    b.InstituicaoBancaria = "341";
-    b.Agencia = "1234";
-    b.Conta = "56789-0";
-    b.TipoConta = tipo;
-}
-
 // A trip's document and route, São Paulo to Rio de Janeiro.
 inline void PreencherTrajeto(TViagemCollectionItem& v, const QString& doc) {
     v.DocumentoViagem = doc;
@@ -186,10 +178,7 @@ inline void PreencherViagem(TViagemCollectionItem& v, const QString& doc, int no
     val.OutrosDebitos = 5;
     val.JustificativaOutrosDebitos = "Multa";
     v.TipoPagamento = TpTipoPagamento::TransferenciaBancaria;
-    v.InformacoesBancarias().InstituicaoBancaria = "001";
-    v.InformacoesBancarias().Agencia = "1";
-    v.InformacoesBancarias().Conta = "2";
-    v.InformacoesBancarias().TipoConta = tpTipoConta::tcContaPoupanca;
+    PreencherConta(v.InformacoesBancarias(), tpTipoConta::tcContaPoupanca, "001", "1", "2");
     for (int i = 0; i < notas; ++i)
         PreencherNota(v.NotasFiscais().New(), QString::number(i + 1));
 }

@@ -54,4 +54,13 @@ inline TDateTime Em(int a, int m, int d, int h = 0, int min = 0) {
     return platform::base::DateTimeToTDateTime(QDateTime(QDate(a, m, d), QTime(h, min)));
 }
 
+// A bank account: the payments' one at bank 341 unless told otherwise.
+inline void PreencherConta(TInformacoesBancarias& b, tpTipoConta tipo, const char* banco = "341",
+                           const char* agencia = "1234", const char* conta = "56789-0") {
+    b.InstituicaoBancaria = banco;
+    b.Agencia = agencia;
+    b.Conta = conta;
+    b.TipoConta = tipo;
+}
+
 }  // namespace transport::ciot::teste
