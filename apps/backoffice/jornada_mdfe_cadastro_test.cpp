@@ -16,6 +16,7 @@
 #include "transport/ciot/canais/core/testing/canais_exemplo.h"
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 #include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"

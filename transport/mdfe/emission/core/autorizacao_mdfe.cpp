@@ -1,5 +1,7 @@
 #include "transport/mdfe/emission/core/autorizacao_mdfe.h"
 
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
+
 namespace transport {
 
 namespace msg = mensagens_autorizacao_mdfe;

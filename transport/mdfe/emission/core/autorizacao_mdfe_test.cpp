@@ -1,6 +1,7 @@
 // The authorisation flow with injected steps, the decision of a situation query, the run of an
 // event and the checks of the cancellation and closing tabs.
 #include "transport/mdfe/emission/core/autorizacao_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 
 #include <gtest/gtest.h>
 

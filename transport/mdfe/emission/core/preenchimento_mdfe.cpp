@@ -3,6 +3,7 @@
 #include "platform/base/recusa.h"
 #include "transport/ciot/operacao/core/operacao_ciot.h"
 #include "transport/mdfe/emission/core/registros_emissao_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 
 #include <QDateTime>
 

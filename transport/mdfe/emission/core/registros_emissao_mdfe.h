@@ -53,36 +53,4 @@ const dfe::TTabelaCodigos& TiposComponenteMDFe();
 QString TextoStatusMDFe(mdfe::TStatusFxMDFe Status);
 QString TextoProgressoMDFe(mdfe::TStatusFxMDFe Status, dfe::TFxTipoAmbiente Ambiente);
 
-namespace mensagens_emissao_mdfe {
-inline const QString kNaoEncontrado =
-    QString::fromUtf8("MDF-e não encontrado na base de dados, por favor tente novamente!");
-inline const QString kIEProprietario = QString::fromUtf8(
-    "Campor I.E. obrigatório quando o proprietário não é o emitente iniciado no aplicativo");
-inline const QString kCEPSemDigitos =
-    QString::fromUtf8("O CEP da lotação em %1 não contém dígitos.");
-inline const QString kSemDescarregamento =
-    QString::fromUtf8("Favor informar o município de descarregamento.");
-inline const QString kSemCTe = QString::fromUtf8("Favor informar ao menos um CT-e.");
-inline const QString kSemNFe = QString::fromUtf8("Favor informar ao menos uma NF-e.");
-inline const QString kOrientacaoCIOT = QString::fromUtf8(
-    "Em Transporte → CIOT, informe o código externo e o CPF ou CNPJ de quem o gerou. Depois "
-    "salve o MDF-e.");
-inline const QString kCIOTObrigatorio =
-    QString::fromUtf8("CIOT obrigatório para este MDF-e. ") + kOrientacaoCIOT;
-inline const QString kCIOTLinha = QString::fromUtf8("CIOT na linha %1: %2 %3");
-inline const QString kCIOTForaDoXML = QString::fromUtf8(
-    "O XML gerado pelo Fx não contém todos os vínculos de CIOT informados. O MDF-e não foi "
-    "assinado.");
-inline const QString kXMLNaoCarregado =
-    QString::fromUtf8("Não foi possível carregar o XML assinado para reenvio.");
-inline const QString kChaveOuAmbiente =
-    QString::fromUtf8("A chave ou o ambiente do XML diverge da consulta.");
-inline const QString kSemAssinatura = QString::fromUtf8("O XML gravado não contém assinatura.");
-inline const QString kAssinaturaInvalida =
-    QString::fromUtf8("O XML gravado não pôde ser validado com a assinatura original.");
-inline const QString kXMLMudou = QString::fromUtf8("O XML assinado mudou durante a consulta.");
-inline const QString kSituacaoMudou =
-    QString::fromUtf8("A situação do MDF-e mudou. Consulte novamente para atualizar a lista.");
-}  // namespace mensagens_emissao_mdfe
-
 }  // namespace transport

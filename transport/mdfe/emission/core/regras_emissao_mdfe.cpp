@@ -2,6 +2,7 @@
 
 #include "dfe/xml/core/xml_document.h"
 #include "transport/mdfe/emission/core/registros_emissao_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 
 namespace transport {

@@ -21,6 +21,7 @@
 #include "transport/mdfe/library/core/mdfe_consulta.h"
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/shared/emission/core/configuracao_emissao_transporte.h"
 
 #include <QDir>

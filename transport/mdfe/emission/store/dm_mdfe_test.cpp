@@ -20,6 +20,7 @@
 #include "transport/mdfe/library/core/mdfe_webservice.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
 #include "transport/mdfe/library/xml/core/testing/mdfe_xml_exemplo.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 #include "transport/testing/erro_transporte_teste.h"
 #include "transport/testing/soap_teste.h"

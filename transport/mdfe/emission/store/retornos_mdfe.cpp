@@ -12,6 +12,7 @@
 #include "transport/mdfe/library/core/mdfe_consulta.h"
 #include "transport/mdfe/library/core/mdfe_env_evento.h"
 #include "transport/mdfe/library/core/mdfe_webservices.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 
 #include <QDate>
 #include <QDateTime>

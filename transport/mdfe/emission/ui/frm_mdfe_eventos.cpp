@@ -5,6 +5,7 @@
 #include "platform/base/recusa.h"
 #include "transport/mdfe/emission/core/autorizacao_mdfe.h"
 #include "transport/mdfe/emission/store/retornos_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QGridLayout>

@@ -8,6 +8,7 @@
 #include "framework/testing/exibidor_teste.h"
 #include "platform/report/testing/test_app.h"
 #include "transport/mdfe/emission/core/autorizacao_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 
 #include <gtest/gtest.h>

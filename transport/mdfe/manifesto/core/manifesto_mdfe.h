@@ -54,27 +54,4 @@ struct TUnidadeCargaMDFe {
     QStringList Lacres;
 };
 
-namespace mensagens_mdfe {
-inline const QString kSomenteEmAberto =
-    QString::fromUtf8("Só é possível alterar um MDF-e em aberto e sem chave gravada.");
-inline const QString kExcluirSomenteEmAberto =
-    QString::fromUtf8("Só é possível excluir um MDF-e em aberto e sem chave gravada.");
-inline const QString kOperacaoIndeterminada = QString::fromUtf8(
-    "Não foi possível confirmar a operação. Confira a lista de MDF-e antes de tentar novamente.");
-inline const QString kCopiaNaoLocalizada =
-    QString::fromUtf8("O MDF-e selecionado para cópia não foi localizado.");
-inline const QString kIdentificadorNumerico =
-    QString::fromUtf8("Informe um identificador numérico para a carga da NF-e.");
-inline const QString kSeguroNaoEncontrado =
-    QString::fromUtf8("O seguro selecionado não foi encontrado.");
-inline const QString kInformeUnidadeTransporte =
-    QString::fromUtf8("Informe o documento e a identificação da unidade de transporte.");
-inline const QString kUnidadeNaoEncontrada =
-    QString::fromUtf8("A unidade selecionada não foi encontrada.");
-inline const QString kInformeUnidadeCarga =
-    QString::fromUtf8("Informe o transporte e a identificação da unidade de carga.");
-inline const QString kUnidadeCargaNaoEncontrada =
-    QString::fromUtf8("A unidade de carga selecionada não foi encontrada.");
-}  // namespace mensagens_mdfe
-
 }  // namespace transport

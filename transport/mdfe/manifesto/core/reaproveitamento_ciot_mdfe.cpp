@@ -1,6 +1,7 @@
 #include "transport/mdfe/manifesto/core/reaproveitamento_ciot_mdfe.h"
 
 #include "platform/base/recusa.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 
 namespace transport {

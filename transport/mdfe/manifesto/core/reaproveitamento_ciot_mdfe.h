@@ -97,11 +97,4 @@ QList<TMotoristaCIOT> MotoristasCIOT(const TDadosReaproveitamentoMDFe& Atual,
                                      QStringList& Divergencias);
 bool ContratanteLotacaoCIOT(const QString& Modalidade, const QString& Documento);
 
-namespace mensagens_reaproveitamento_ciot {
-inline const QString kDeixouDeEstarConfirmada =
-    QString::fromUtf8("A operação selecionada deixou de estar confirmada.");
-inline const QString kPlacaDiverge =
-    QString::fromUtf8("A placa de tração diverge do CIOT. Confira o veículo antes de vincular.");
-}  // namespace mensagens_reaproveitamento_ciot
-
 }  // namespace transport

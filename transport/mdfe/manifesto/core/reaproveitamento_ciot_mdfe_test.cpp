@@ -3,6 +3,7 @@
 #include "transport/mdfe/manifesto/core/reaproveitamento_ciot_mdfe.h"
 
 #include "platform/base/recusa.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/operacao_ciot_mdfe_teste.h"
 
 #include <gtest/gtest.h>

@@ -50,18 +50,4 @@ const QList<QPair<int, QString>>& TiposUnidadeTransporteMDFe();
 const QList<QPair<int, QString>>& TiposUnidadeCargaMDFe();
 const QList<QPair<int, QString>>& ResponsaveisSeguroMDFe();
 
-namespace mensagens_telas_mdfe {
-inline const QString kInformeSeguro =
-    QString::fromUtf8("Informe o responsável, o nome da seguradora, o CNPJ e a apólice.");
-inline const QString kInformeUnidade =
-    QString::fromUtf8("Informe o tipo, a identificação e a quantidade da unidade.");
-inline const QString kSelecioneDocumento = QString::fromUtf8("Selecione um documento vinculado.");
-inline const QString kSelecioneTransporte =
-    QString::fromUtf8("Selecione uma unidade de transporte.");
-inline const QString kTransporteNaoEncontrado =
-    QString::fromUtf8("A unidade de transporte não foi encontrada.");
-inline const QString kCargaNaoEncontrada =
-    QString::fromUtf8("A unidade de carga não foi encontrada.");
-}  // namespace mensagens_telas_mdfe
-
 }  // namespace transport

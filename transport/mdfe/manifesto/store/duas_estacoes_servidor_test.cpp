@@ -12,6 +12,7 @@
 #include "testsupport/processo_filho.h"
 #include "transport/cte/tables/store/escrita_cte.h"
 #include "transport/cte/tables/store/gravacao_emissao_cte.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/db/write_transaction.h"
 #include "transport/ciot/operacao/store/vinculo_ciot_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/store/confirmacao_perdida_mdfe.h"
 
 #include <QDateTime>

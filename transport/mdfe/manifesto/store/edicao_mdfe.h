@@ -107,36 +107,6 @@ private:
     std::array<std::unique_ptr<platform::db::CachedTable>, kGruposEdicaoMDFe> FGrupos;
 };
 
-namespace mensagens_edicao_mdfe {
-inline const QString kNaoEncontrado = QString::fromUtf8("O MDF-e selecionado não foi encontrado.");
-inline const QString kEmpresaNaoEncontrada =
-    QString::fromUtf8("A configuração da empresa não foi encontrada.");
-inline const QString kConfiraAntes =
-    QString::fromUtf8("Confira o manifesto na lista antes de tentar novamente.");
-inline const QString kDeixouDeEstarAberto =
-    QString::fromUtf8("O manifesto deixou de estar em aberto. Confira a situação na manutenção.");
-// The manifest (or one of its CIOT operations) held by another session: nothing written.
-inline const QString kEmUsoEmOutraEstacao =
-    QString::fromUtf8("O MDF-e está sendo alterado em outra estação. Aguarde e grave novamente.");
-inline const QString kFalhaGrupo = QString::fromUtf8("Falha ao gravar as alterações em %1.");
-// A new manifest whose number another workstation took meanwhile: the next save numbers it
-// again.
-inline const QString kNumeroEmOutraEstacao = QString::fromUtf8(
-    "Outra estação gravou um MDF-e com este número. Grave novamente para numerá-lo outra vez.");
-// A manifest another workstation changed after it was opened: nothing written.
-inline const QString kAlteradoEmOutraEstacao = QString::fromUtf8(
-    "O MDF-e foi alterado em outra estação. Feche e abra o manifesto para conferir as "
-    "alterações.");
-inline const QString kNaoConfirmada =
-    QString::fromUtf8("Não foi possível confirmar a gravação. Confira o manifesto na lista.");
-inline const QString kCIOTRepetido =
-    QString::fromUtf8("O CIOT já consta neste MDF-e. Confira o vínculo antes de alterar.");
-inline const QString kReabraParaVincular =
-    QString::fromUtf8("Reabra o manifesto para conferir o vínculo do CIOT.");
-inline const QString kSalveAntesDeVincular =
-    QString::fromUtf8("Salve as alterações do MDF-e antes de vincular o CIOT.");
-}  // namespace mensagens_edicao_mdfe
-
 // Tests: a step right before the save's commit (a relay is armed there to lose the commit's
 // answer) and one right before the CIOT grid is read again after a link; empty by default.
 void DefinirAntesDeConfirmarEdicaoMDFe(std::function<void()> Passo);

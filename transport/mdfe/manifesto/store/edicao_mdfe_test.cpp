@@ -8,6 +8,7 @@
 #include "platform/db/errors.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/operacao/store/vinculo_ciot_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 #include "transport/mdfe/manifesto/testing/operacao_ciot_mdfe_teste.h"
 

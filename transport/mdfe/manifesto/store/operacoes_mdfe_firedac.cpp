@@ -2,6 +2,7 @@
 
 #include "platform/base/recusa.h"
 #include "platform/db/query.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/store/confirmacao_perdida_mdfe.h"
 
 #include <memory>

@@ -7,6 +7,7 @@
 #include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/store/confirmacao_perdida_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 

@@ -57,14 +57,4 @@ private:
 void CarregarChavesDisponiveisMDFe(platform::db::MemoryTable& Tabela, TTipoDocumentoMDFe Tipo,
                                    const QString& Definicao = framework::kDefinicaoConexao);
 
-namespace mensagens_documentos_mdfe {
-inline const QString kInformeMunicipioChave =
-    QString::fromUtf8("Informe o município de descarregamento e a chave com 44 caracteres.");
-inline const QString kGravacaoNaoConfirmada = QString::fromUtf8(
-    "Não foi possível confirmar a gravação. Reabra a lista de documentos para conferir.");
-// After "Salvar" or a failed commit nothing more is written through the session.
-inline const QString kSessaoEncerrada = QString::fromUtf8(
-    "Os documentos deste MDF-e já foram gravados. Reabra a lista de documentos para alterar.");
-}  // namespace mensagens_documentos_mdfe
-
 }  // namespace transport

@@ -6,6 +6,7 @@
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/grade_dados.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
 

@@ -61,13 +61,4 @@ private:
     platform::db::MemoryTable FChaves;
 };
 
-namespace mensagens_documentos_tela_mdfe {
-inline const QString kInformeMunicipio =
-    QString::fromUtf8("Informe o município de descarregamento.");
-inline const QString kInformeChave =
-    QString::fromUtf8("Informe a chave de acesso com 44 caracteres.");
-inline const QString kMunicipioNaoEncontrado =
-    QString::fromUtf8("Município de descarregamento não encontrado no manifesto.");
-}  // namespace mensagens_documentos_tela_mdfe
-
 }  // namespace transport

@@ -11,6 +11,7 @@
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/grade_dados.h"
 #include "testsupport/relay_tcp.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/store/sessao_documentos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"

@@ -9,6 +9,7 @@
 #include "platform/ui/grade_dados.h"
 #include "testsupport/relay_tcp.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 #include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"

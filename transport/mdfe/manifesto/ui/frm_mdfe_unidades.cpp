@@ -3,6 +3,7 @@
 #include "platform/base/recusa.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 

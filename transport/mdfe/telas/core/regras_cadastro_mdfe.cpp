@@ -3,6 +3,7 @@
 #include "platform/fxutil/cpf_cnpj.h"
 #include "platform/fxutil/texto.h"
 #include "transport/ciot/operacao/core/operacao_ciot.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 
 namespace transport {
 

@@ -12,51 +12,6 @@
 
 namespace transport {
 
-namespace textos_cadastro_mdfe {
-inline const QString kTitulo = QStringLiteral("MDF-e");
-inline const QString kPendenciaCIOT = QString::fromUtf8(
-    "Em Transporte → CIOT, clique em Incluir para adicionar o vínculo ou limpe os campos do CIOT "
-    "antes de salvar.");
-inline const QString kBloqueio =
-    QString::fromUtf8("Reabra o MDF-e pela manutenção para conferir a gravação.");
-inline const QString kCIOTRepetido =
-    QString::fromUtf8("O código informado já está vinculado a este MDF-e.");
-inline const QString kSemDadosVeiculo = QString::fromUtf8(
-    "Confira a UF e a tara do veículo. Nenhum dado complementar foi encontrado para esta placa.");
-inline const QString kCPFBuscaInvalido =
-    QString::fromUtf8("Informe um CPF válido para buscar o condutor.");
-inline const QString kCondutorSemHistorico = QString::fromUtf8(
-    "Condutor sem histórico de MDF-e para este CPF. Preencha o nome para continuar.");
-inline const QString kRemoverReboque =
-    QString::fromUtf8("Deseja realmente remover o reboque selecionado?");
-inline const QString kRemoverValePedagio =
-    QString::fromUtf8("Deseja remover o vale-pedágio selecionado?");
-inline const QString kFecharComValePedagio =
-    QString::fromUtf8("Salve ou cancele a edição do vale-pedágio antes de fechar a ficha.");
-inline const QString kFecharComReboque =
-    QString::fromUtf8("Salve ou cancele a edição do reboque antes de fechar a ficha.");
-inline const QString kPreenchaObrigatorios =
-    QString::fromUtf8("Preencha os campos obrigatórios.\r\n");
-inline const QString kFornecedor = QString::fromUtf8("CNPJ do fornecedor: ");
-inline const QString kPagador = QString::fromUtf8("Documento do responsável pelo pagamento: ");
-inline const QString kValorNegativo =
-    QString::fromUtf8("Informe um valor de vale-pedágio maior que zero.");
-inline const QString kTituloCIOT = QStringLiteral("CIOT");
-inline const QString kSelecioneRodoviario = QString::fromUtf8("Selecione um MDF-e rodoviário.");
-inline const QString kSalvarAntesCIOT =
-    QString::fromUtf8("Salvar o MDF-e e continuar para a ficha do CIOT?");
-inline const QString kSalvoContinueCIOT =
-    QString::fromUtf8("MDF-e salvo. Continue a preparação do CIOT na ficha.");
-inline const QString kCIOTVinculado = QString::fromUtf8("CIOT confirmado e vinculado ao MDF-e.");
-inline const QString kTituloCIOTVinculado = QStringLiteral("CIOT vinculado");
-inline const QString kVinculoGravadoReabra =
-    QString::fromUtf8("O vínculo foi gravado. Reabra o MDF-e para atualizar a grade.");
-inline const QString kTituloCIOTConfirmado = QStringLiteral("CIOT confirmado");
-inline const QString kTituloConfiraMDFe = QStringLiteral("Confira o MDF-e");
-inline const QString kValoresPreservados =
-    QString::fromUtf8("Os valores já informados foram preservados.\r\n");
-}  // namespace textos_cadastro_mdfe
-
 // The CPF of a driver to be added: empty when valid, otherwise the CPF check's message.
 QString ConferirCondutorMDFe(const QString& CPF);
 // The CPF or CNPJ (by the chosen option; the alphanumeric CNPJ admitted) of a contractor or of

@@ -3,6 +3,7 @@
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
 
 #include "platform/fxutil/cpf_cnpj.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 
 #include <gtest/gtest.h>
 

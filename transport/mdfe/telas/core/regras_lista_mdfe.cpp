@@ -1,6 +1,7 @@
 #include "transport/mdfe/telas/core/regras_lista_mdfe.h"
 
 #include "platform/base/erro.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 
 #include <QLocale>
 #include <stdexcept>

@@ -13,22 +13,6 @@
 
 namespace transport {
 
-namespace textos_lista_mdfe {
-inline const QString kCaption = QString::fromUtf8("Manifesto de Documentos Eletrônico MDF-e");
-inline const QString kNumeroInvalido = QString::fromUtf8("Informe um número de MDF-e válido.");
-inline const QString kPeriodoInvalido =
-    QString::fromUtf8("Informe o período de emissão em ordem crescente.");
-inline const QString kSemXMLConsulta =
-    QString::fromUtf8("O MDF-e não possui XML para consultar a situação.");
-inline const QString kSemXMLDAMDFE =
-    QString::fromUtf8("O MDF-e não possui XML disponível para o DAMDFE.");
-inline const QString kApenasUmRegistro =
-    QString::fromUtf8("Opção permitida para apenas 1 registro!");
-inline const QString kChaveJaGravada = QString::fromUtf8(
-    "Já existe uma chave gravada para este MDF-e. Use Consultar situação antes de enviar.");
-inline const QString kSemXMLAutorizado = QString::fromUtf8("Sem XML autorizado: ");
-}  // namespace textos_lista_mdfe
-
 enum class TComandoMDFe {
     Novo,
     Editar,

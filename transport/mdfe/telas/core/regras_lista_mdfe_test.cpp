@@ -2,6 +2,7 @@
 // units and rights; the number search and the period; the hours to the cancellation deadline;
 // the file name of a saved XML.
 #include "transport/mdfe/telas/core/regras_lista_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "platform/ui/editor_data_hora.h"
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 #include "transport/mdfe/manifesto/store/consultas_mdfe.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"

@@ -12,6 +12,7 @@
 #include "transport/ciot/telas/ui/frm_ciot_cadastro.h"
 #include "transport/ciot/telas/ui/frm_ciot_seletor.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/core/validacao_cadastro_mdfe.h"
 #include "transport/mdfe/manifesto/store/consultas_mdfe.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"

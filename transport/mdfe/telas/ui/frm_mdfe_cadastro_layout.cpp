@@ -6,6 +6,7 @@
 #include "platform/ui/grade_dados.h"
 #include "transport/mdfe/emission/core/registros_emissao_mdfe.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_lista_editor.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
 #include "transport/mdfe/telas/ui/frm_mdfe_cadastro.h"

@@ -18,6 +18,7 @@
 #include "testsupport/relay_tcp.h"
 #include "transport/ciot/composicao/store/composicao_ciot.h"
 #include "transport/ciot/telas/ui/frm_ciot_seletor.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 #include "transport/mdfe/manifesto/testing/tela_mdfe_teste.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"

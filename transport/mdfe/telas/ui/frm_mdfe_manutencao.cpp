@@ -19,6 +19,7 @@
 #include "transport/mdfe/emission/store/retornos_mdfe.h"
 #include "transport/mdfe/emission/ui/frm_mdfe_eventos.h"
 #include "transport/mdfe/library/core/manifestos.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_seguros.h"

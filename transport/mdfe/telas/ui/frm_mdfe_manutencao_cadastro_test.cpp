@@ -5,6 +5,7 @@
 #include "platform/report/testing/test_app.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/grade_dados.h"
+#include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
 #include "transport/mdfe/telas/core/regras_cadastro_mdfe.h"
 #include "transport/mdfe/telas/testing/telas_mdfe_teste.h"
