@@ -6,6 +6,7 @@
 
 #include "dfe/codes/core/conversao.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/tomador_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
 namespace transport::cte {
@@ -20,34 +21,18 @@ constexpr double W = kLarguraDACTe;
 // The taker of a normal CT-e: toma4 with a name, else the party toma03 names.
 Parte Tomador(const TCTe& c) {
     const TToma4& t4 = c.ide().toma4();
-    Parte p;
     const auto umaLinha = [](Parte x, const TEndereco& e) {
         x.enderecoLinha1 = e.xLgr + QStringLiteral(", ") + e.nro + QStringLiteral(" - ") + e.xCpl +
                            QStringLiteral(" - ") + e.xBairro;
         return x;
     };
+    const auto parte = [&](const auto& t, const TEndereco& e) {
+        return umaLinha(ParteDe(t.xNome, e, t.CNPJCPF, t.IE, t.fone), e);
+    };
     if (!t4.xNome.isEmpty()) {
-        return umaLinha(ParteDe(t4.xNome, t4.enderToma(), t4.CNPJCPF, t4.IE, t4.fone),
-                        t4.enderToma());
+        return parte(t4, t4.enderToma());
     }
-    switch (c.ide().toma03().Toma) {
-        case TTomador::tmExpedidor:
-            return umaLinha(ParteDe(c.exped().xNome, c.exped().enderExped(), c.exped().CNPJCPF,
-                                    c.exped().IE, c.exped().fone),
-                            c.exped().enderExped());
-        case TTomador::tmRecebedor:
-            return umaLinha(ParteDe(c.receb().xNome, c.receb().enderReceb(), c.receb().CNPJCPF,
-                                    c.receb().IE, c.receb().fone),
-                            c.receb().enderReceb());
-        case TTomador::tmDestinatario:
-            return umaLinha(ParteDe(c.dest().xNome, c.dest().enderDest(), c.dest().CNPJCPF,
-                                    c.dest().IE, c.dest().fone),
-                            c.dest().enderDest());
-        default:
-            return umaLinha(ParteDe(c.rem().xNome, c.rem().enderReme(), c.rem().CNPJCPF, c.rem().IE,
-                                    c.rem().fone),
-                            c.rem().enderReme());
-    }
+    return TomadorToma03DACTe(c, parte, parte(c.rem(), c.rem().enderReme()));
 }
 
 // A column of lines (one text, one line each) named `nome`.
@@ -419,37 +404,35 @@ TICMSDACTe ValoresICMSDACTe(const TCTe& c) {
     QString &bc = out.bc, &aliq = out.aliq, &vicms = out.vicms, &red = out.red, &st = out.st;
     const auto A = [](Currency v) { return Valor("###,###,##0.00", v); };
     const auto B = [](Currency v) { return Valor("#,##0.00", v); };
+    // The base, the rate and the tax of a situation, the tax in the format given.
+    const auto linha = [&](Currency vBC, Currency pICMS, const QString& valor) {
+        bc = A(vBC);
+        aliq = B(pICMS);
+        vicms = valor;
+    };
     switch (icms.SituTrib) {
         case dfe::TCSTIcms::cst00:
-            bc = A(icms.ICMS00().vBC);
-            aliq = B(icms.ICMS00().pICMS);
-            vicms = B(icms.ICMS00().vICMS);
+            linha(icms.ICMS00().vBC, icms.ICMS00().pICMS, B(icms.ICMS00().vICMS));
             break;
         case dfe::TCSTIcms::cst20:
-            bc = A(icms.ICMS20().vBC);
-            aliq = B(icms.ICMS20().pICMS);
-            vicms = B(icms.ICMS20().vICMS);
+            linha(icms.ICMS20().vBC, icms.ICMS20().pICMS, B(icms.ICMS20().vICMS));
             red = B(icms.ICMS20().pRedBC);
             break;
         case dfe::TCSTIcms::cst60:
-            bc = A(icms.ICMS60().vBCSTRet);
-            aliq = B(icms.ICMS60().pICMSSTRet);
-            if (v3) {
-                vicms = A(icms.ICMS60().vICMSSTRet);
-            } else {
+            // From 3.00 the retained tax shows as the ICMS, before it as the ICMS ST.
+            linha(icms.ICMS60().vBCSTRet, icms.ICMS60().pICMSSTRet,
+                  v3 ? A(icms.ICMS60().vICMSSTRet) : QString());
+            if (!v3) {
                 st = A(icms.ICMS60().vICMSSTRet);
             }
             break;
         case dfe::TCSTIcms::cst90:
-            bc = A(icms.ICMS90().vBC);
-            aliq = B(icms.ICMS90().pICMS);
-            vicms = A(icms.ICMS90().vICMS);
+            linha(icms.ICMS90().vBC, icms.ICMS90().pICMS, A(icms.ICMS90().vICMS));
             red = B(icms.ICMS90().pRedBC);
             break;
         case dfe::TCSTIcms::cstICMSOutraUF:
-            bc = A(icms.ICMSOutraUF().vBCOutraUF);
-            aliq = B(icms.ICMSOutraUF().pICMSOutraUF);
-            vicms = A(icms.ICMSOutraUF().vICMSOutraUF);
+            linha(icms.ICMSOutraUF().vBCOutraUF, icms.ICMSOutraUF().pICMSOutraUF,
+                  A(icms.ICMSOutraUF().vICMSOutraUF));
             red = B(icms.ICMSOutraUF().pRedBCOutraUF);
             break;
         default:
