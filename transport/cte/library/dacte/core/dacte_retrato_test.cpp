@@ -8,7 +8,6 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/report/barcode.h"
-#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/cte/library/dacte/core/testing/formulario_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
@@ -282,7 +281,7 @@ TEST_F(DACTeRetrato, HeaderIssuerLogoAndTexts) {
               "CNPJ: 11.222.333/0001-81\nINSCRIÇÃO ESTADUAL: 111.111.111.119\n"
               "TELEFONE: (11)3333-4444");
     EXPECT_EQ(Item(r, 0, "logo"), nullptr);
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"titulo", "DACTE"},
                        {"modal", "RODOVIÁRIO"},

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
-#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/cte/library/dacte/core/testing/carimbo_dacte_teste.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/testing/dacte_teste.h"
@@ -308,7 +307,7 @@ TEST_F(EventoDACTe, HomologationWatermarkAndCorrections) {
         c.valorAlterado = dados[i][2];
     }
     r = Preparar(cce, nullptr);
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"correcao.item", "1\n2\n3"},
                        {"correcao.grupo", "ide\ncompl\nrem"},
