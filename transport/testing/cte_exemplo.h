@@ -50,6 +50,17 @@ void Endereco(E& e, const char* xLgr, const char* nro, int cMun, const char* xMu
     e.CEP = cep;
 }
 
+// Where the service starts and where it ends.
+inline void Percurso(cte::TIde& i, int cMunIni, const char* xMunIni, const char* ufIni, int cMunFim,
+                     const char* xMunFim, const char* ufFim) {
+    i.cMunIni = cMunIni;
+    i.xMunIni = xMunIni;
+    i.UFIni = ufIni;
+    i.cMunFim = cMunFim;
+    i.xMunFim = xMunFim;
+    i.UFFim = ufFim;
+}
+
 // A party's document, IE and name.
 template <class P>
 void Pessoa(P& p, const char* cnpjcpf, const char* ie, const char* xNome) {
@@ -169,12 +180,7 @@ inline void PreencherComum(cte::TCTe& c, int modelo, int nCT) {
 inline void PreencherCTe(cte::TCTe& c) {
     PreencherComum(c, 57, 1234);
     cte::TIde& i = c.ide();
-    i.cMunIni = 3550308;
-    i.xMunIni = "SAO PAULO";
-    i.UFIni = "SP";
-    i.cMunFim = 3304557;
-    i.xMunFim = "RIO DE JANEIRO";
-    i.UFFim = "RJ";
+    Percurso(i, 3550308, "SAO PAULO", "SP", 3304557, "RIO DE JANEIRO", "RJ");
     i.retira = cte::TRetira::rtNao;
     i.xDetRetira = "RETIRA NA FILIAL";
     cte::TToma4& t = i.toma4();

@@ -62,12 +62,7 @@ protected:
 };
 
 TEST_F(DACTeRetratoA5, BlocksByKindModalAndStubPosition) {
-    using Ajuste = std::function<void(cte::TCTe&, cte::TFxCTeDACTeRL&)>;
-    struct Caso {
-        const char* nome;
-        Ajuste ajuste;
-        std::vector<Bloco> impressos, ausentes;
-    };
+    using Caso = CasoBlocosDACTe<Bloco, std::function<void(cte::TCTe&, cte::TFxCTeDACTeRL&)>>;
     const std::vector<Caso> casos = {
         {"rodoviario normal",
          [](cte::TCTe&, cte::TFxCTeDACTeRL&) {},

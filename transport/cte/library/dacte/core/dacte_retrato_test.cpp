@@ -36,12 +36,7 @@ protected:
 };
 
 TEST_F(DACTeRetrato, BlocksByKindAndModal) {
-    using Ajuste = std::function<void(cte::TCTe&)>;
-    struct Caso {
-        const char* nome;
-        Ajuste ajuste;
-        std::vector<Bloco> mostrados, escondidos;
-    };
+    using Caso = CasoBlocosDACTe<Bloco, std::function<void(cte::TCTe&)>>;
     const std::vector<Caso> casos = {
         {"rodoviario normal",
          [](cte::TCTe&) {},
@@ -119,10 +114,10 @@ TEST_F(DACTeRetrato, BlocksByKindAndModal) {
         c_.infCTeNorm().veicNovos().Clear();
         k.ajuste(c_);
         const PreparedReport r = Preparar();
-        for (Bloco b : k.mostrados) {
+        for (Bloco b : k.impressos) {
             EXPECT_TRUE(Presente(r, b)) << k.nome << ": " << cte::TfrmDACTeRLRetrato::NomeBloco(b);
         }
-        for (Bloco b : k.escondidos) {
+        for (Bloco b : k.ausentes) {
             EXPECT_FALSE(Presente(r, b)) << k.nome << ": " << cte::TfrmDACTeRLRetrato::NomeBloco(b);
         }
     }
