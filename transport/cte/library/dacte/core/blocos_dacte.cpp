@@ -327,8 +327,8 @@ Band BlocoComplemento(const TDesenhoDACTe& g, const TCTe& c) {
         }
     }
     const double altura = 24 + std::max<qsizetype>(1, esquerda.size()) * 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_05_Complemento"));
-    g.Titulo(b, QStringLiteral("CT-e COMPLEMENTADO"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_05_Complemento"),
+                        QStringLiteral("CT-e COMPLEMENTADO"));
     for (const double x : {0.0, W / 2}) {
         b.Add(g.Texto(x + 3, 13, W / 2 - 6, 9, QStringLiteral("CHAVE DO CT-E COMPLEMENTADO"),
                       TDesenhoDACTe::Fonte(5.5)));
@@ -351,8 +351,8 @@ Band BlocoProdutosPerigosos(const TDesenhoDACTe& g, const TCTe& c) {
         qtd << peri.Items(k).qTotProd;
     }
     const double altura = 24 + std::max<qsizetype>(1, peri.Count()) * 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_06_ProdutosPerigosos"));
-    g.Titulo(b, QStringLiteral("INFORMAÇÕES SOBRE OS PRODUTOS PERIGOSOS"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_06_ProdutosPerigosos"),
+                        QStringLiteral("INFORMAÇÕES SOBRE OS PRODUTOS PERIGOSOS"));
     DesenharColunasDACTe(b, g,
                          {{0, 80, "NRO. ONU", "nONU", onu},
                           {80, 260, "NOME APROPRIADO", "xNomeAE", nome},
@@ -371,8 +371,8 @@ Band BlocoPrestacaoServico(const TDesenhoDACTe& g, const TCTe& c) {
                           QString(25, ' ') + s.xDescServ;
     const double hTexto = std::max(10.0, g.Altura(TDesenhoDACTe::Memo(6.5), W - 6, linha));
     const double altura = 24 + hTexto + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_CTeOS_PrestacaoServico"));
-    g.Titulo(b, QStringLiteral("INFORMAÇÕES DA PRESTAÇÃO DO SERVIÇO"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_CTeOS_PrestacaoServico"),
+                        QStringLiteral("INFORMAÇÕES DA PRESTAÇÃO DO SERVIÇO"));
     b.Add(g.Texto(3, 13, 100, 9, QStringLiteral("QUANTIDADE"), TDesenhoDACTe::Fonte(5.5)));
     b.Add(g.Texto(120, 13, 400, 9, QStringLiteral("DESCRIÇÃO DOS SERVIÇOS PRESTADOS"),
                   TDesenhoDACTe::Fonte(5.5)));
@@ -443,8 +443,8 @@ TICMSDACTe ValoresICMSDACTe(const TCTe& c) {
 
 Band BlocoValorPrestacao(const TDesenhoDACTe& g, const TCTe& c, double altura) {
     Band b;
-    b = g.Bloco(altura, QStringLiteral("rlb_06_ValorPrestacao"));
-    g.Titulo(b, QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO DE SERVIÇO"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_06_ValorPrestacao"),
+                        QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO DE SERVIÇO"));
     // Components: three column pairs, n-th in column n mod 3.
     const std::vector<TComponenteDACTe> comps = ComponentesDACTe(c);
     QStringList nomes[3], valores[3];
@@ -540,8 +540,8 @@ Band BlocoAnuladoSubstituido(const TDesenhoDACTe& g, const TCTe& c) {
         direita = linha(c.infCTeNorm().infCteSub().refCteAnu);
     }
     const double altura = 24 + 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_Cte_Anulado_Substituido"));
-    g.Titulo(b, QStringLiteral("CT-e  ANULADO / SUBSTITUÍDO"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_Cte_Anulado_Substituido"),
+                        QStringLiteral("CT-e  ANULADO / SUBSTITUÍDO"));
     b.Add(g.Texto(3, 13, W / 2 - 6, 9, rotuloEsq, TDesenhoDACTe::Fixa(5.5)).Named("rotuloAnulado"));
     b.Add(g.Texto(3, 23, W / 2 - 6, 10, esquerda, TDesenhoDACTe::Fixa(5.5)).Named("anulado"));
     if (!rotuloDir.isEmpty()) {
@@ -562,8 +562,8 @@ Band BlocoFluxoCarga(const TDesenhoDACTe& g, const TCTe& c) {
         passagem << f.pass().Items(k).xPass;
     }
     const double altura = 24 + std::max<qsizetype>(1, passagem.size()) * 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_Fluxo_Carga"));
-    g.Titulo(b, QStringLiteral("PREVISÃO DO FLUXO DA CARGA"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_Fluxo_Carga"),
+                        QStringLiteral("PREVISÃO DO FLUXO DA CARGA"));
     const double w = W / 3;
     DesenharColunasDACTe(
         b, g,
@@ -598,8 +598,8 @@ Band BlocoVeiculosNovos(const TDesenhoDACTe& g, const TCTe& c) {
     }
     const double hChassi = std::max<qsizetype>(1, chassi.size()) * 9 + 1;
     const double altura = 23 + hChassi + 5;
-    b = g.Bloco(altura, QStringLiteral("rlb_06_VeiculosNovos"));
-    g.Titulo(b, QStringLiteral("INFORMAÇÕES SOBRE OS VEÍCULOS NOVOS TRANSPORTADOS"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_06_VeiculosNovos"),
+                        QStringLiteral("INFORMAÇÕES SOBRE OS VEÍCULOS NOVOS TRANSPORTADOS"));
     DesenharColunasDACTe(b, g,
                          {{0, 190, "CHASSI", "chassi", chassi},
                           {190, 150, "COR", "cor", cor},
@@ -640,8 +640,8 @@ Band BlocoSeguradora(const TDesenhoDACTe& g, const TCTe& c) {
         apolice << s.nApol;
     }
     const double altura = 24 + std::max<qsizetype>(1, seg.Count()) * 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_Dados_Seguradora"));
-    g.Titulo(b, QStringLiteral("SEGURO DA VIAGEM"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_Dados_Seguradora"),
+                        QStringLiteral("SEGURO DA VIAGEM"));
     const double w = W / 3;
     DesenharColunasDACTe(b, g,
                          {{0, w, "RESPONSÁVEL", "respSeg", resp},
@@ -671,8 +671,8 @@ Band BlocoDocumentos(const TDesenhoDACTe& g, const TTitulosDocumentos& titulos,
     const double hEsq = esquerda.size() * 12 + 10;
     const double hDir = direita.size() * 12 + 10;
     const double altura = 24 + std::max(hEsq, hDir);
-    b = g.Bloco(altura, QStringLiteral("rlb_07_HeaderItens"));
-    g.Titulo(b, QStringLiteral("DOCUMENTOS ORIGINÁRIOS"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_07_HeaderItens"),
+                        QStringLiteral("DOCUMENTOS ORIGINÁRIOS"));
     for (const double x : {0.0, W / 2}) {
         b.Add(g.Texto(x + 3, 13, 60, 9, QStringLiteral("TP DOC."), TDesenhoDACTe::Fonte(5.5)));
         b.Add(g.Texto(x + 80, 13, 150, 9, titulos.cnpjcpf, TDesenhoDACTe::Fonte(5.5))

@@ -156,8 +156,8 @@ Band BlocoLotacao(const TDesenhoDACTe& g, const TCTe& c) {
 
 Band BlocoModalAereo(const TDesenhoDACTe& g, const TCTe& c) {
     const double altura = 97;
-    Band b = g.Bloco(altura, QStringLiteral("rlb_12_ModAereo"));
-    g.Titulo(b, QStringLiteral("INFORMAÇÕES ESPECÍFICAS DO MODAL AÉREO"));
+    Band b = g.BlocoTitulado(altura, QStringLiteral("rlb_12_ModAereo"),
+                             QStringLiteral("INFORMAÇÕES ESPECÍFICAS DO MODAL AÉREO"));
     const TAereo& a = c.infCTeNorm().aereo();
     DesenharCaixasDACTe(
         b, g, 12, 28, 40,
@@ -194,8 +194,8 @@ Band BlocoModalAereo(const TDesenhoDACTe& g, const TCTe& c) {
 
 Band BlocoModalAquaviario(const TDesenhoDACTe& g, const TCTe& c) {
     const double altura = 92;
-    Band b = g.Bloco(altura, QStringLiteral("rlb_13_ModAquaviario"));
-    g.Titulo(b, QStringLiteral("DADOS ESPECÍFICOS DO MODAL AQUAVIÁRIO"));
+    Band b = g.BlocoTitulado(altura, QStringLiteral("rlb_13_ModAquaviario"),
+                             QStringLiteral("DADOS ESPECÍFICOS DO MODAL AQUAVIÁRIO"));
     const TAquav& a = c.infCTeNorm().aquav();
     QStringList balsas;
     for (int k = 0; k < a.balsa().Count(); ++k) {
