@@ -37,15 +37,46 @@ inline platform::base::TDateTime Momento(int ano, int mes, int dia, int h, int m
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(h, m, s));
 }
 
-inline void Endereco(cte::TEndereco& e, const char* xLgr, const char* nro, int cMun,
-                     const char* xMun, const char* uf, int cep) {
+// An address (of a party, the issuer, a railway...), in the district "CENTRO" unless told.
+template <class E>
+void Endereco(E& e, const char* xLgr, const char* nro, int cMun, const char* xMun, const char* uf,
+              int cep, const char* xBairro = "CENTRO") {
     e.xLgr = xLgr;
     e.nro = nro;
-    e.xBairro = "CENTRO";
+    e.xBairro = xBairro;
     e.cMun = cMun;
     e.xMun = xMun;
     e.UF = uf;
     e.CEP = cep;
+}
+
+// Where the service starts and where it ends.
+inline void Percurso(cte::TIde& i, int cMunIni, const char* xMunIni, const char* ufIni, int cMunFim,
+                     const char* xMunFim, const char* ufFim) {
+    i.cMunIni = cMunIni;
+    i.xMunIni = xMunIni;
+    i.UFIni = ufIni;
+    i.cMunFim = cMunFim;
+    i.xMunFim = xMunFim;
+    i.UFFim = ufFim;
+}
+
+// A party's document, IE and name.
+template <class P>
+void Pessoa(P& p, const char* cnpjcpf, const char* ie, const char* xNome) {
+    p.CNPJCPF = cnpjcpf;
+    p.IE = ie;
+    p.xNome = xNome;
+}
+
+// A party with its trade name, telephone and e-mail too.
+template <class P>
+void Pessoa(P& p, const char* cnpjcpf, const char* ie, const char* xNome, const char* xFant,
+            const char* fone, const char* email) {
+    Pessoa(p, cnpjcpf, ie, xNome);
+    p.xFant = xFant;
+    p.fone = fone;
+    p.email = email;
 }
 
 inline Currency V(const char* texto) {
@@ -137,16 +168,9 @@ inline void PreencherComum(cte::TCTe& c, int modelo, int nCT) {
     e.IE = "111.111.111.119";
     e.xNome = "TRANSPORTADORA TESTE LTDA";
     e.xFant = "TRANSTESTE";
-    cte::TEnderEmit& a = e.enderEmit();
-    a.xLgr = "RUA DAS CARGAS";
-    a.nro = "100";
-    a.xCpl = "GALPAO 2";
-    a.xBairro = "BRAS";
-    a.cMun = 3550308;
-    a.xMun = "SAO PAULO";
-    a.CEP = 3001000;
-    a.UF = "SP";
-    a.fone = "(11) 3333-4444";
+    Endereco(e.enderEmit(), "RUA DAS CARGAS", "100", 3550308, "SAO PAULO", "SP", 3001000, "BRAS");
+    e.enderEmit().xCpl = "GALPAO 2";
+    e.enderEmit().fone = "(11) 3333-4444";
     e.CRT = cte::TCRT::crtRegimeNormal;
 }
 
@@ -156,23 +180,14 @@ inline void PreencherComum(cte::TCTe& c, int modelo, int nCT) {
 inline void PreencherCTe(cte::TCTe& c) {
     PreencherComum(c, 57, 1234);
     cte::TIde& i = c.ide();
-    i.cMunIni = 3550308;
-    i.xMunIni = "SAO PAULO";
-    i.UFIni = "SP";
-    i.cMunFim = 3304557;
-    i.xMunFim = "RIO DE JANEIRO";
-    i.UFFim = "RJ";
+    Percurso(i, 3550308, "SAO PAULO", "SP", 3304557, "RIO DE JANEIRO", "RJ");
     i.retira = cte::TRetira::rtNao;
     i.xDetRetira = "RETIRA NA FILIAL";
     cte::TToma4& t = i.toma4();
     t.toma = cte::TTomador::tmOutros;
-    t.CNPJCPF = "46377222000129";
-    t.IE = "123.456.789.110";
-    t.xNome = "TOMADOR TERCEIRO SA";
-    t.xFant = "TERCEIRO";
-    t.fone = "1140041234";
+    Pessoa(t, "46377222000129", "123.456.789.110", "TOMADOR TERCEIRO SA", "TERCEIRO", "1140041234",
+           "fiscal@terceiro.com.br");
     Endereco(t.enderToma(), "AV PAULISTA", "1000", 3550308, "SAO PAULO", "SP", 1310100);
-    t.email = "fiscal@terceiro.com.br";
     i.gCompraGov().tpEnteGov = dfe::TtpEnteGov::tcgMunicipios;
     i.gCompraGov().pRedutor = *Currency::Parse("10,5");
     i.gCompraGov().tpOperGov = dfe::TtpOperGov::togFornecimento;
@@ -205,22 +220,15 @@ inline void PreencherCTe(cte::TCTe& c) {
     of.xCampo = "REGIME";
     of.xTexto = "ESPECIAL 12";
 
-    cte::TRem& r = c.rem();
-    r.CNPJCPF = "46377222000129";
-    r.IE = "ISENTO";
-    r.xNome = "REMETENTE COMERCIO LTDA";
-    r.xFant = "REMETENTE";
-    r.fone = "(11) 2222-3333";
-    Endereco(r.enderReme(), "RUA DO REMETENTE", "7", 3550308, "SAO PAULO", "SP", 1001000);
-    r.email = "rem@remetente.com.br";
+    Pessoa(c.rem(), "46377222000129", "ISENTO", "REMETENTE COMERCIO LTDA", "REMETENTE",
+           "(11) 2222-3333", "rem@remetente.com.br");
+    Endereco(c.rem().enderReme(), "RUA DO REMETENTE", "7", 3550308, "SAO PAULO", "SP", 1001000);
     c.exped().xNome = "EXPEDIDOR SEM DOCUMENTO";
     Endereco(c.exped().enderExped(), "RUA DO EXPEDIDOR", "S/N", 3509502, "CAMPINAS", "SP",
              13010000);
-    cte::TReceb& rb = c.receb();
-    rb.CNPJCPF = "123.456.789-09";
-    rb.IE = "isento";
-    rb.xNome = "RECEBEDOR PESSOA FISICA";
-    Endereco(rb.enderReceb(), "RUA DO RECEBEDOR", "12", 3304557, "RIO DE JANEIRO", "RJ", 20010000);
+    Pessoa(c.receb(), "123.456.789-09", "isento", "RECEBEDOR PESSOA FISICA");
+    Endereco(c.receb().enderReceb(), "RUA DO RECEBEDOR", "12", 3304557, "RIO DE JANEIRO", "RJ",
+             20010000);
     cte::TDest& d = c.dest();
     d.xNome = "DESTINATARIO NO EXTERIOR";
     d.fone = "541112345678";
@@ -344,14 +352,7 @@ inline void PreencherCTeModal(cte::TCTe& c, dfe::TModal modal) {
             e.cInt = "F1";
             e.IE = "123456789110";
             e.xNome = "FERROVIA PARCEIRA";
-            cte::TEnderFerro& a = e.enderFerro();
-            a.xLgr = "RUA DA ESTACAO";
-            a.nro = "10";
-            a.xBairro = "CENTRO";
-            a.cMun = 3509502;
-            a.xMun = "CAMPINAS";
-            a.CEP = 13010000;
-            a.UF = "SP";
+            Endereco(e.enderFerro(), "RUA DA ESTACAO", "10", 3509502, "CAMPINAS", "SP", 13010000);
             f.fluxo = "FLX1";
             break;
         }
@@ -396,14 +397,9 @@ inline void PreencherCTeOS(cte::TCTe& c) {
     cte::TObsContCollectionItem& oc = c.Compl().ObsCont().New();
     oc.xCampo = "CONTRATO";
     oc.xTexto = "C-77";
-    cte::TToma& t = c.toma();
-    t.CNPJCPF = "46377222000129";
-    t.IE = "123456789110";
-    t.xNome = "AGENCIA DE TURISMO LTDA";
-    t.xFant = "TURISMO";
-    t.fone = "1140041234";
-    Endereco(t.enderToma(), "AV PAULISTA", "1000", 3550308, "SAO PAULO", "SP", 1310100);
-    t.email = "contato@turismo.com.br";
+    Pessoa(c.toma(), "46377222000129", "123456789110", "AGENCIA DE TURISMO LTDA", "TURISMO",
+           "1140041234", "contato@turismo.com.br");
+    Endereco(c.toma().enderToma(), "AV PAULISTA", "1000", 3550308, "SAO PAULO", "SP", 1310100);
 
     Prestacao(c, "800", {{"TARIFA", "800"}});
     Icms00(c, "800", "96");
@@ -462,11 +458,8 @@ inline void PreencherGTVe(cte::TCTe& c) {
     i.dhChegadaDest = Momento(2026, 3, 2, 13, 15);
     i.toma03().Toma = cte::TTomador::tmRemetente;
     c.Compl().xObs = "MALOTE LACRADO";
-    cte::TRem& r = c.rem();
-    r.CNPJCPF = "46377222000129";
-    r.IE = "123456789110";
-    r.xNome = "BANCO REMETENTE SA";
-    Endereco(r.enderReme(), "RUA DO BANCO", "1", 3550308, "SAO PAULO", "SP", 1001000);
+    Pessoa(c.rem(), "46377222000129", "123456789110", "BANCO REMETENTE SA");
+    Endereco(c.rem().enderReme(), "RUA DO BANCO", "1", 3550308, "SAO PAULO", "SP", 1001000);
     cte::TDest& d = c.dest();
     d.CNPJCPF = "11222333000181";
     d.xNome = "AGENCIA CAMPINAS";
@@ -474,13 +467,7 @@ inline void PreencherGTVe(cte::TCTe& c) {
 
     const auto local = [](cte::TEnderEmit& e, const char* xLgr, int cMun, const char* xMun,
                           int cep) {
-        e.xLgr = xLgr;
-        e.nro = "1";
-        e.xBairro = "CENTRO";
-        e.cMun = cMun;
-        e.xMun = xMun;
-        e.CEP = cep;
-        e.UF = "SP";
+        Endereco(e, xLgr, "1", cMun, xMun, "SP", cep);
         e.fone = "(11) 3000-1000";
     };
     local(c.origem(), "RUA DO BANCO", 3550308, "SAO PAULO", 1001000);

@@ -17,6 +17,7 @@
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/dacte/core/dacte_retrato.h"
 #include "transport/cte/library/dacte/core/dacte_rl.h"
+#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/cte/library/model/core/cte.h"
 #include "transport/testing/cte_exemplo.h"
 
@@ -120,6 +121,10 @@ protected:
     }
     static QString TextoQ(const PreparedReport& r, int pagina, const QString& nome) {
         return QString::fromStdString(Texto(r, pagina, nome));
+    }
+    // The boxes of the page checked as a table, each by name with its text as expected.
+    static void ConferirPagina(const PreparedReport& r, int pagina, CaixasEsperadas caixas) {
+        ConferirCaixas([&](const char* n) { return Texto(r, pagina, n); }, caixas);
     }
 
     FusoHorarioEstado fuso_;

@@ -19,6 +19,8 @@ DOC_TRANSP_DEFINIR_TEXTO(TTipoCTe, TipoCTeToDescricao)
 DOC_TRANSP_DEFINIR_TEXTO(TTipoServico, TipoServicoToDescricao)
 DOC_TRANSP_DEFINIR_TEXTO(TTomador, TomadorToDescricao)
 DOC_TRANSP_DEFINIR_TEXTO(TRspSeg, RspSegToDescricao)
+DOC_TRANSP_DEFINIR_TEXTO(TDirecao, DirecaoToDescricao)
+DOC_TRANSP_DEFINIR_TEXTO(TTipoDocumentoAnterior, TipoDocumentoAnteriorToDescricao)
 DOC_TRANSP_DEFINIR_TEXTO(TtpMotivo, tpMotivoToDescricao)
 
 double VersaoCTeToDbl(TVersaoCTe value) {

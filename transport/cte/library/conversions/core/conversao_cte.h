@@ -50,7 +50,7 @@ using dfe::TModal;
         X(tmOutros, "4", "OUTROS")
 #define CTE_LIST_TLotacao(X) X(ltNao, "0", "") X(ltSim, "1", "")
 #define CTE_LIST_TDirecao(X) \
-    X(drNorte, "N", "") X(drLeste, "L", "") X(drSul, "S", "") X(drOeste, "O", "")
+    X(drNorte, "N", "NORTE") X(drLeste, "L", "LESTE") X(drSul, "S", "SUL") X(drOeste, "O", "OESTE")
 #define CTE_LIST_TTipoTrafego(X) \
     X(ttProprio, "0", "") X(ttMutuo, "1", "") X(ttRodoferroviario, "2", "") X(ttRodoviario, "3", "")
 #define CTE_LIST_TTipoDataPeriodo(X)                                        \
@@ -66,13 +66,13 @@ using dfe::TModal;
 #define CTE_LIST_TTipoDocumento(X) \
     X(tdDeclaracao, "00", "")      \
     X(tdDutoviario, "10", "") X(tdCFeSAT, "59", "") X(tdNFCe, "65", "") X(tdOutros, "99", "")
-#define CTE_LIST_TTipoDocumentoAnterior(X)                                             \
-    X(daCTRC, "00", "")                                                                \
-    X(daCTAC, "01", "")                                                                \
-    X(daACT, "02", "") X(daNF7, "03", "") X(daNF27, "04", "") X(daCAN, "05", "")       \
-        X(daCTMC, "06", "") X(daATRE, "07", "") X(daDTA, "08", "") X(daCAI, "09", "")  \
-            X(daCCPI, "10", "") X(daCA, "11", "") X(daTIF, "12", "") X(daBL, "13", "") \
-                X(daOutros, "99", "")
+#define CTE_LIST_TTipoDocumentoAnterior(X)                                                        \
+    X(daCTRC, "00", "CTRC")                                                                       \
+    X(daCTAC, "01", "CTAC")                                                                       \
+    X(daACT, "02", "ACT") X(daNF7, "03", "NF M7") X(daNF27, "04", "NF M27") X(daCAN, "05", "CAN") \
+        X(daCTMC, "06", "CTMC") X(daATRE, "07", "ATRE") X(daDTA, "08", "DTA")                     \
+            X(daCAI, "09", "CAI") X(daCCPI, "10", "CCPI") X(daCA, "11", "CA")                     \
+                X(daTIF, "12", "TIF") X(daBL, "13", "") X(daOutros, "99", "Outros")
 #define CTE_LIST_TTipoPropriedade(X) X(tpProprio, "P", "") X(tpTerceiro, "T", "")
 #define CTE_LIST_TTrafegoMutuo(X) X(tmOrigem, "1", "") X(tmDestino, "2", "")
 #define CTE_LIST_TindNegociavel(X) X(inNaoNegociavel, "0", "") X(inNegociavel, "1", "")
@@ -183,6 +183,8 @@ QString TipoCTeToDescricao(TTipoCTe value);
 QString TipoServicoToDescricao(TTipoServico value);
 QString TomadorToDescricao(TTomador value);
 QString RspSegToDescricao(TRspSeg value);
+QString DirecaoToDescricao(TDirecao value);
+QString TipoDocumentoAnteriorToDescricao(TTipoDocumentoAnterior value);
 QString tpMotivoToDescricao(TtpMotivo value);
 
 // Versions: 2, 3 or 4; any other number gives ve200 with ok false.

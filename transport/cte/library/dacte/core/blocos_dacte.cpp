@@ -6,6 +6,7 @@
 
 #include "dfe/codes/core/conversao.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/tomador_dacte.h"
 #include "transport/cte/library/model/core/cte.h"
 
 namespace transport::cte {
@@ -20,34 +21,18 @@ constexpr double W = kLarguraDACTe;
 // The taker of a normal CT-e: toma4 with a name, else the party toma03 names.
 Parte Tomador(const TCTe& c) {
     const TToma4& t4 = c.ide().toma4();
-    Parte p;
     const auto umaLinha = [](Parte x, const TEndereco& e) {
         x.enderecoLinha1 = e.xLgr + QStringLiteral(", ") + e.nro + QStringLiteral(" - ") + e.xCpl +
                            QStringLiteral(" - ") + e.xBairro;
         return x;
     };
+    const auto parte = [&](const auto& t, const TEndereco& e) {
+        return umaLinha(ParteDe(t.xNome, e, t.CNPJCPF, t.IE, t.fone), e);
+    };
     if (!t4.xNome.isEmpty()) {
-        return umaLinha(ParteDe(t4.xNome, t4.enderToma(), t4.CNPJCPF, t4.IE, t4.fone),
-                        t4.enderToma());
+        return parte(t4, t4.enderToma());
     }
-    switch (c.ide().toma03().Toma) {
-        case TTomador::tmExpedidor:
-            return umaLinha(ParteDe(c.exped().xNome, c.exped().enderExped(), c.exped().CNPJCPF,
-                                    c.exped().IE, c.exped().fone),
-                            c.exped().enderExped());
-        case TTomador::tmRecebedor:
-            return umaLinha(ParteDe(c.receb().xNome, c.receb().enderReceb(), c.receb().CNPJCPF,
-                                    c.receb().IE, c.receb().fone),
-                            c.receb().enderReceb());
-        case TTomador::tmDestinatario:
-            return umaLinha(ParteDe(c.dest().xNome, c.dest().enderDest(), c.dest().CNPJCPF,
-                                    c.dest().IE, c.dest().fone),
-                            c.dest().enderDest());
-        default:
-            return umaLinha(ParteDe(c.rem().xNome, c.rem().enderReme(), c.rem().CNPJCPF, c.rem().IE,
-                                    c.rem().fone),
-                            c.rem().enderReme());
-    }
+    return TomadorToma03DACTe(c, parte, parte(c.rem(), c.rem().enderReme()));
 }
 
 // A column of lines (one text, one line each) named `nome`.
@@ -342,8 +327,8 @@ Band BlocoComplemento(const TDesenhoDACTe& g, const TCTe& c) {
         }
     }
     const double altura = 24 + std::max<qsizetype>(1, esquerda.size()) * 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_05_Complemento"));
-    g.Titulo(b, QStringLiteral("CT-e COMPLEMENTADO"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_05_Complemento"),
+                        QStringLiteral("CT-e COMPLEMENTADO"));
     for (const double x : {0.0, W / 2}) {
         b.Add(g.Texto(x + 3, 13, W / 2 - 6, 9, QStringLiteral("CHAVE DO CT-E COMPLEMENTADO"),
                       TDesenhoDACTe::Fonte(5.5)));
@@ -366,8 +351,8 @@ Band BlocoProdutosPerigosos(const TDesenhoDACTe& g, const TCTe& c) {
         qtd << peri.Items(k).qTotProd;
     }
     const double altura = 24 + std::max<qsizetype>(1, peri.Count()) * 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_06_ProdutosPerigosos"));
-    g.Titulo(b, QStringLiteral("INFORMAÇÕES SOBRE OS PRODUTOS PERIGOSOS"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_06_ProdutosPerigosos"),
+                        QStringLiteral("INFORMAÇÕES SOBRE OS PRODUTOS PERIGOSOS"));
     DesenharColunasDACTe(b, g,
                          {{0, 80, "NRO. ONU", "nONU", onu},
                           {80, 260, "NOME APROPRIADO", "xNomeAE", nome},
@@ -386,8 +371,8 @@ Band BlocoPrestacaoServico(const TDesenhoDACTe& g, const TCTe& c) {
                           QString(25, ' ') + s.xDescServ;
     const double hTexto = std::max(10.0, g.Altura(TDesenhoDACTe::Memo(6.5), W - 6, linha));
     const double altura = 24 + hTexto + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_CTeOS_PrestacaoServico"));
-    g.Titulo(b, QStringLiteral("INFORMAÇÕES DA PRESTAÇÃO DO SERVIÇO"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_CTeOS_PrestacaoServico"),
+                        QStringLiteral("INFORMAÇÕES DA PRESTAÇÃO DO SERVIÇO"));
     b.Add(g.Texto(3, 13, 100, 9, QStringLiteral("QUANTIDADE"), TDesenhoDACTe::Fonte(5.5)));
     b.Add(g.Texto(120, 13, 400, 9, QStringLiteral("DESCRIÇÃO DOS SERVIÇOS PRESTADOS"),
                   TDesenhoDACTe::Fonte(5.5)));
@@ -419,37 +404,35 @@ TICMSDACTe ValoresICMSDACTe(const TCTe& c) {
     QString &bc = out.bc, &aliq = out.aliq, &vicms = out.vicms, &red = out.red, &st = out.st;
     const auto A = [](Currency v) { return Valor("###,###,##0.00", v); };
     const auto B = [](Currency v) { return Valor("#,##0.00", v); };
+    // The base, the rate and the tax of a situation, the tax in the format given.
+    const auto linha = [&](Currency vBC, Currency pICMS, const QString& valor) {
+        bc = A(vBC);
+        aliq = B(pICMS);
+        vicms = valor;
+    };
     switch (icms.SituTrib) {
         case dfe::TCSTIcms::cst00:
-            bc = A(icms.ICMS00().vBC);
-            aliq = B(icms.ICMS00().pICMS);
-            vicms = B(icms.ICMS00().vICMS);
+            linha(icms.ICMS00().vBC, icms.ICMS00().pICMS, B(icms.ICMS00().vICMS));
             break;
         case dfe::TCSTIcms::cst20:
-            bc = A(icms.ICMS20().vBC);
-            aliq = B(icms.ICMS20().pICMS);
-            vicms = B(icms.ICMS20().vICMS);
+            linha(icms.ICMS20().vBC, icms.ICMS20().pICMS, B(icms.ICMS20().vICMS));
             red = B(icms.ICMS20().pRedBC);
             break;
         case dfe::TCSTIcms::cst60:
-            bc = A(icms.ICMS60().vBCSTRet);
-            aliq = B(icms.ICMS60().pICMSSTRet);
-            if (v3) {
-                vicms = A(icms.ICMS60().vICMSSTRet);
-            } else {
+            // From 3.00 the retained tax shows as the ICMS, before it as the ICMS ST.
+            linha(icms.ICMS60().vBCSTRet, icms.ICMS60().pICMSSTRet,
+                  v3 ? A(icms.ICMS60().vICMSSTRet) : QString());
+            if (!v3) {
                 st = A(icms.ICMS60().vICMSSTRet);
             }
             break;
         case dfe::TCSTIcms::cst90:
-            bc = A(icms.ICMS90().vBC);
-            aliq = B(icms.ICMS90().pICMS);
-            vicms = A(icms.ICMS90().vICMS);
+            linha(icms.ICMS90().vBC, icms.ICMS90().pICMS, A(icms.ICMS90().vICMS));
             red = B(icms.ICMS90().pRedBC);
             break;
         case dfe::TCSTIcms::cstICMSOutraUF:
-            bc = A(icms.ICMSOutraUF().vBCOutraUF);
-            aliq = B(icms.ICMSOutraUF().pICMSOutraUF);
-            vicms = A(icms.ICMSOutraUF().vICMSOutraUF);
+            linha(icms.ICMSOutraUF().vBCOutraUF, icms.ICMSOutraUF().pICMSOutraUF,
+                  A(icms.ICMSOutraUF().vICMSOutraUF));
             red = B(icms.ICMSOutraUF().pRedBCOutraUF);
             break;
         default:
@@ -460,8 +443,8 @@ TICMSDACTe ValoresICMSDACTe(const TCTe& c) {
 
 Band BlocoValorPrestacao(const TDesenhoDACTe& g, const TCTe& c, double altura) {
     Band b;
-    b = g.Bloco(altura, QStringLiteral("rlb_06_ValorPrestacao"));
-    g.Titulo(b, QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO DE SERVIÇO"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_06_ValorPrestacao"),
+                        QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO DE SERVIÇO"));
     // Components: three column pairs, n-th in column n mod 3.
     const std::vector<TComponenteDACTe> comps = ComponentesDACTe(c);
     QStringList nomes[3], valores[3];
@@ -557,8 +540,8 @@ Band BlocoAnuladoSubstituido(const TDesenhoDACTe& g, const TCTe& c) {
         direita = linha(c.infCTeNorm().infCteSub().refCteAnu);
     }
     const double altura = 24 + 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_Cte_Anulado_Substituido"));
-    g.Titulo(b, QStringLiteral("CT-e  ANULADO / SUBSTITUÍDO"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_Cte_Anulado_Substituido"),
+                        QStringLiteral("CT-e  ANULADO / SUBSTITUÍDO"));
     b.Add(g.Texto(3, 13, W / 2 - 6, 9, rotuloEsq, TDesenhoDACTe::Fixa(5.5)).Named("rotuloAnulado"));
     b.Add(g.Texto(3, 23, W / 2 - 6, 10, esquerda, TDesenhoDACTe::Fixa(5.5)).Named("anulado"));
     if (!rotuloDir.isEmpty()) {
@@ -579,8 +562,8 @@ Band BlocoFluxoCarga(const TDesenhoDACTe& g, const TCTe& c) {
         passagem << f.pass().Items(k).xPass;
     }
     const double altura = 24 + std::max<qsizetype>(1, passagem.size()) * 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_Fluxo_Carga"));
-    g.Titulo(b, QStringLiteral("PREVISÃO DO FLUXO DA CARGA"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_Fluxo_Carga"),
+                        QStringLiteral("PREVISÃO DO FLUXO DA CARGA"));
     const double w = W / 3;
     DesenharColunasDACTe(
         b, g,
@@ -615,8 +598,8 @@ Band BlocoVeiculosNovos(const TDesenhoDACTe& g, const TCTe& c) {
     }
     const double hChassi = std::max<qsizetype>(1, chassi.size()) * 9 + 1;
     const double altura = 23 + hChassi + 5;
-    b = g.Bloco(altura, QStringLiteral("rlb_06_VeiculosNovos"));
-    g.Titulo(b, QStringLiteral("INFORMAÇÕES SOBRE OS VEÍCULOS NOVOS TRANSPORTADOS"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_06_VeiculosNovos"),
+                        QStringLiteral("INFORMAÇÕES SOBRE OS VEÍCULOS NOVOS TRANSPORTADOS"));
     DesenharColunasDACTe(b, g,
                          {{0, 190, "CHASSI", "chassi", chassi},
                           {190, 150, "COR", "cor", cor},
@@ -657,8 +640,8 @@ Band BlocoSeguradora(const TDesenhoDACTe& g, const TCTe& c) {
         apolice << s.nApol;
     }
     const double altura = 24 + std::max<qsizetype>(1, seg.Count()) * 9 + 4;
-    b = g.Bloco(altura, QStringLiteral("rlb_Dados_Seguradora"));
-    g.Titulo(b, QStringLiteral("SEGURO DA VIAGEM"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_Dados_Seguradora"),
+                        QStringLiteral("SEGURO DA VIAGEM"));
     const double w = W / 3;
     DesenharColunasDACTe(b, g,
                          {{0, w, "RESPONSÁVEL", "respSeg", resp},
@@ -688,8 +671,8 @@ Band BlocoDocumentos(const TDesenhoDACTe& g, const TTitulosDocumentos& titulos,
     const double hEsq = esquerda.size() * 12 + 10;
     const double hDir = direita.size() * 12 + 10;
     const double altura = 24 + std::max(hEsq, hDir);
-    b = g.Bloco(altura, QStringLiteral("rlb_07_HeaderItens"));
-    g.Titulo(b, QStringLiteral("DOCUMENTOS ORIGINÁRIOS"));
+    b = g.BlocoTitulado(altura, QStringLiteral("rlb_07_HeaderItens"),
+                        QStringLiteral("DOCUMENTOS ORIGINÁRIOS"));
     for (const double x : {0.0, W / 2}) {
         b.Add(g.Texto(x + 3, 13, 60, 9, QStringLiteral("TP DOC."), TDesenhoDACTe::Fonte(5.5)));
         b.Add(g.Texto(x + 80, 13, 150, 9, titulos.cnpjcpf, TDesenhoDACTe::Fonte(5.5))

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
@@ -18,12 +17,28 @@ protected:
         CTeAutorizado(c_);
     }
     PreparedReport Preparar() { return PrepararA4(c_); }
+    // The page, the first or the second, that holds the box of that name.
+    static int PaginaDe(const PreparedReport& r, const char* nome) {
+        return Item(r, 0, nome) ? 0 : 1;
+    }
+    // The boxes checked on the page that holds the first of them.
+    static void ConferirPaginaDoPrimeiro(const PreparedReport& r, CaixasEsperadas caixas) {
+        ConferirPagina(r, PaginaDe(r, caixas.begin()->first), caixas);
+    }
+    // An insurance of the document.
+    cte::TSegCollectionItem& Seguro(cte::TRspSeg responsavel, const char* xSeg, const char* nApol) {
+        auto& seg = c_.infCTeNorm().seg().New();
+        seg.respSeg = responsavel;
+        seg.xSeg = xSeg;
+        seg.nApol = nApol;
+        return seg;
+    }
     cte::TCTe c_;
 };
 
 TEST_F(BlocosDACTe, OperationPartiesAndTaker) {
     const PreparedReport r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"cfop", "6353 - PRESTACAO DE SERVICO DE TRANSPORTE"},
                        {"origem", "SAO PAULO - SP - 3550308"},
@@ -45,7 +60,7 @@ TEST_F(BlocosDACTe, OperationPartiesAndTaker) {
                        {"exped.nome", "EXPEDIDOR SEM DOCUMENTO"},
                    });
     // The taker of its own, its address on one line.
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"toma.nome", "TOMADOR TERCEIRO SA"},
                        {"toma.endereco", "AV PAULISTA, 1000 -  - CENTRO"},
@@ -60,7 +75,7 @@ TEST_F(BlocosDACTe, OperationPartiesAndTaker) {
     for (const char* campo : {"exped.nome", "exped.endereco", "exped.municipio", "exped.cep"}) {
         EXPECT_EQ(Texto(s, 0, campo), "") << campo;
     }
-    ConferirCaixas([&](const char* n) { return Texto(s, 0, n); },
+    ConferirPagina(s, 0,
                    {
                        {"rotulo.exped.nome", "EXPEDIDOR"},
                        {"toma.nome", "RECEBEDOR PESSOA FISICA"},
@@ -75,7 +90,7 @@ TEST_F(BlocosDACTe, RouteAndTakerOfCTeOSAndSimplified) {
     c_.toma().xNome = "TOMADOR OS";
     Endereco(c_.toma().enderToma(), "RUA DO TOMADOR", "5", 3550308, "SAO PAULO", "SP", 1001000);
     PreparedReport r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"inicio", "SAO PAULO - SP - 3550308"},
                        {"termino", "RIO DE JANEIRO - RJ - 3304557"},
@@ -107,13 +122,9 @@ TEST_F(BlocosDACTe, CargoQuantitiesAndInsurance) {
         item.tpMed = q.tpMed;
         item.qCarga = V(q.quantidade);
     }
-    auto& seg = c_.infCTeNorm().seg().New();
-    seg.xSeg = "SEGURADORA X";
-    seg.respSeg = cte::TRspSeg::rsEmitenteCTe;
-    seg.nApol = "AP-1";
-    seg.nAver = "AV-1";
+    Seguro(cte::TRspSeg::rsEmitenteCTe, "SEGURADORA X", "AP-1").nAver = "AV-1";
     PreparedReport r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"proPred", "ELETRONICOS"},
                        {"xOutCat", "FRAGIL"},
@@ -129,12 +140,13 @@ TEST_F(BlocosDACTe, CargoQuantitiesAndInsurance) {
     EXPECT_NEAR(Item(r, 0, "volumes")->rect.width(), dfe::Mm(280), 0.01);
     c_.infCTe().versao = 2;
     r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
-                                                                      {"xSeg", "SEGURADORA X"},
-                                                                      {"respSeg", "EMITENTE"},
-                                                                      {"nApol", "AP-1"},
-                                                                      {"nAver", "AV-1"},
-                                                                  });
+    ConferirPagina(r, 0,
+                   {
+                       {"xSeg", "SEGURADORA X"},
+                       {"respSeg", "EMITENTE"},
+                       {"nApol", "AP-1"},
+                       {"nAver", "AV-1"},
+                   });
 }
 
 TEST_F(BlocosDACTe, ComponentsFirstTwelveInColumns) {
@@ -145,7 +157,7 @@ TEST_F(BlocosDACTe, ComponentsFirstTwelveInColumns) {
         comp.vComp = Currency::FromInt(1000 + i);
     }
     const PreparedReport r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"compNome0", "C0\nC3\nC6\nC9"},
                        {"compNome1", "C1\nC4\nC7\nC10"},
@@ -167,7 +179,7 @@ TEST_F(BlocosDACTe, ComponentsFirstTwelveInColumns) {
     c_.total().vTPrest = V("77");
     c_.total().vTRec = V("70");
     const PreparedReport s = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(s, 0, n); },
+    ConferirPagina(s, 0,
                    {
                        {"compNome0", "D0.0\nD0.3\nD0.6\nD1.2"},
                        {"compNome2", "D0.2\nD0.5\nD1.1\nD1.4"},
@@ -242,13 +254,14 @@ TEST_F(BlocosDACTe, FederalTaxesOfCTeOS) {
     f.vINSS = V("1234567,8");
     f.vCSLL = V("13,5");
     const PreparedReport r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
-                                                                      {"vPIS", "9,75"},
-                                                                      {"vCOFINS", "45,00"},
-                                                                      {"vIR", "22,50"},
-                                                                      {"vINSS", "1.234.567,80"},
-                                                                      {"vCSLL", "13,50"},
-                                                                  });
+    ConferirPagina(r, 0,
+                   {
+                       {"vPIS", "9,75"},
+                       {"vCOFINS", "45,00"},
+                       {"vIR", "22,50"},
+                       {"vINSS", "1.234.567,80"},
+                       {"vCSLL", "13,50"},
+                   });
     EXPECT_NEAR(Item(r, 0, "rlb_06_ValorPrestacao")->rect.height(), dfe::Mm(144), 0.01);
 }
 
@@ -296,37 +309,32 @@ TEST_F(BlocosDACTe, DangerousServiceFlowVehiclesAndInsurance) {
     p.grEmb = "II";
     p.qTotProd = "200 L";
     c_.ide().modal = TModal::mdAereo;
-    auto& seg = c_.infCTeNorm().seg().New();
-    seg.respSeg = cte::TRspSeg::rsTomadorServico;
-    seg.xSeg = "SEGURADORA Y";
-    seg.nApol = "987";
+    Seguro(cte::TRspSeg::rsTomadorServico, "SEGURADORA Y", "987");
     PreparedReport r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
-                                                                      {"nONU", "1203"},
-                                                                      {"xNomeAE", "GASOLINA"},
-                                                                      {"qTotProd", "200 L"},
-                                                                      {"xOrig", "SAO"},
-                                                                      {"xPass", "CPQ\nSJC"},
-                                                                      {"xDest", "RIO"},
-                                                                  });
+    ConferirPagina(r, 0,
+                   {
+                       {"nONU", "1203"},
+                       {"xNomeAE", "GASOLINA"},
+                       {"qTotProd", "200 L"},
+                       {"xOrig", "SAO"},
+                       {"xPass", "CPQ\nSJC"},
+                       {"xDest", "RIO"},
+                   });
     // New vehicles: plain decimals.
     c_.infCTeNorm().veicNovos().Items(0).vUnit = V("80000,5");
     c_.ide().modal = TModal::mdMultimodal;
     r = Preparar();
-    const int pv = Item(r, 0, "chassi") ? 0 : 1;
-    ConferirCaixas([&](const char* n) { return Texto(r, pv, n); },
-                   {
-                       {"chassi", "9BWZZZ377VT004251"},
-                       {"cor", "1 - BRANCO"},
-                       {"vUnit", "80000,5"},
-                       {"vFrete", "500"},
-                   });
-    const int ps = Item(r, 0, "respSeg") ? 0 : 1;
-    ConferirCaixas([&](const char* n) { return Texto(r, ps, n); }, {
-                                                                       {"respSeg", "Tomador"},
-                                                                       {"xSeg", "SEGURADORA Y"},
-                                                                       {"nApol", "987"},
-                                                                   });
+    ConferirPaginaDoPrimeiro(r, {
+                                    {"chassi", "9BWZZZ377VT004251"},
+                                    {"cor", "1 - BRANCO"},
+                                    {"vUnit", "80000,5"},
+                                    {"vFrete", "500"},
+                                });
+    ConferirPaginaDoPrimeiro(r, {
+                                    {"respSeg", "Tomador"},
+                                    {"xSeg", "SEGURADORA Y"},
+                                    {"nApol", "987"},
+                                });
     // The CT-e OS service.
     c_.ide().modelo = 67;
     c_.infCTeNorm().infServico().qCarga = V("3");
@@ -372,26 +380,24 @@ TEST_F(BlocosDACTe, RoadBlockByVersionWithFullLoad) {
     rodo.lacRodo().New().nLacre = "7";
     rodo.lacRodo().New().nLacre = "8";
     r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"tituloRodoviario", "DADOS ESPECÍFICOS DO MODAL RODOVIÁRIO - LOTAÇÃO"},
                        {"CIOT", "123456789012"},
                        {"lotacao", "SIM"},
                        {"dataPrevista", "07/03/2026"},
                    });
-    const int p = Item(r, 0, "veicTipo") ? 0 : 1;
-    ConferirCaixas([&](const char* n) { return Texto(r, p, n); },
-                   {
-                       {"veicTipo", "Tração\nReboque\nReboque"},
-                       {"veicPlaca", "AAA1111\nBBB2222\nCCC3333"},
-                       {"veicRNTRC", "RNAAA\nRNBBB\nRNCCC"},
-                       {"CNPJForn", "01.222.333/0001-81"},
-                       {"nCompra", "777"},
-                       {"CNPJPg", "46.377.222/0001-29"},
-                       {"motorista", "MOTORISTA UM"},
-                       {"cpfMotorista", "012.345.678-90"},
-                       {"lacres", "7/8/"},
-                   });
+    ConferirPaginaDoPrimeiro(r, {
+                                    {"veicTipo", "Tração\nReboque\nReboque"},
+                                    {"veicPlaca", "AAA1111\nBBB2222\nCCC3333"},
+                                    {"veicRNTRC", "RNAAA\nRNBBB\nRNCCC"},
+                                    {"CNPJForn", "01.222.333/0001-81"},
+                                    {"nCompra", "777"},
+                                    {"CNPJPg", "46.377.222/0001-29"},
+                                    {"motorista", "MOTORISTA UM"},
+                                    {"cpfMotorista", "012.345.678-90"},
+                                    {"lacres", "7/8/"},
+                                });
     rodo.lota = cte::TLotacao::ltNao;
     rodo.dPrev = 0;
     r = Preparar();
@@ -409,7 +415,7 @@ TEST_F(BlocosDACTe, CharteringBoxesOfCTeOS) {
     os.veic().placa = "OSS1A23";
     os.veic().RENAVAM = "12345678901";
     PreparedReport r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"TAF", "TAF-EMPRESA"},
                        {"NroRegEstadual", "REG-EMPRESA"},
@@ -420,11 +426,12 @@ TEST_F(BlocosDACTe, CharteringBoxesOfCTeOS) {
     os.veic().prop().TAF = "TAF-DONO";
     os.veic().prop().CNPJCPF = "12345678909";
     r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
-                                                                      {"TAF", "TAF-DONO"},
-                                                                      {"NroRegEstadual", ""},
-                                                                      {"CNPJCPF", "12345678909"},
-                                                                  });
+    ConferirPagina(r, 0,
+                   {
+                       {"TAF", "TAF-DONO"},
+                       {"NroRegEstadual", ""},
+                       {"CNPJCPF", "12345678909"},
+                   });
 }
 
 TEST_F(BlocosDACTe, AirWaterRailAndPipeline) {
@@ -434,8 +441,7 @@ TEST_F(BlocosDACTe, AirWaterRailAndPipeline) {
     c_.infCTeNorm().aereo().xLAgEmi = "LOJA 1";
     c_.infCTeNorm().aereo().IdT = "CC-9";
     PreparedReport r = Preparar();
-    const int p = Item(r, 0, "nOCA") ? 0 : 1;
-    ConferirCaixas([&](const char* n) { return Texto(r, p, n); },
+    ConferirPagina(r, PaginaDe(r, "nOCA"),
                    {
                        {"xCaracSer", "ENTREGA RAPIDA"},
                        {"xCaracAd", "EXPRESSO"},
@@ -464,21 +470,20 @@ TEST_F(BlocosDACTe, AirWaterRailAndPipeline) {
     a.tpNav = dfe::TTipoNavegacao::tnCabotagem;
     a.direc = cte::TDirecao::drOeste;
     r = Preparar();
-    const int q = Item(r, 0, "prtEmb") ? 0 : 1;
-    ConferirCaixas([&](const char* n) { return Texto(r, q, n); }, {
-                                                                      {"prtEmb", "SANTOS"},
-                                                                      {"prtDest", "MANAUS"},
-                                                                      {"xNavio", "NAVIO A"},
-                                                                      {"balsas", "B1/B2"},
-                                                                      {"conteiners", ""},
-                                                                      {"vPrest", "1.234,50"},
-                                                                      {"vAFRMM", "99,00"},
-                                                                      {"tpNav", "CABOTAGEM"},
-                                                                      {"direc", "OESTE"},
-                                                                  });
+    ConferirPaginaDoPrimeiro(r, {
+                                    {"prtEmb", "SANTOS"},
+                                    {"prtDest", "MANAUS"},
+                                    {"xNavio", "NAVIO A"},
+                                    {"balsas", "B1/B2"},
+                                    {"conteiners", ""},
+                                    {"vPrest", "1.234,50"},
+                                    {"vAFRMM", "99,00"},
+                                    {"tpNav", "CABOTAGEM"},
+                                    {"direc", "OESTE"},
+                                });
     a.tpNav = dfe::TTipoNavegacao::tnNenhum;
     r = Preparar();
-    EXPECT_EQ(Texto(r, Item(r, 0, "tpNav") ? 0 : 1, "tpNav"), "");
+    EXPECT_EQ(Texto(r, PaginaDe(r, "tpNav"), "tpNav"), "");
 
     for (TModal m : {TModal::mdFerroviario, TModal::mdDutoviario}) {
         c_.ide().modal = m;

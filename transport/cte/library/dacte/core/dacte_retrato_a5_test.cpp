@@ -10,7 +10,6 @@
 #include "dfe/util/core/dfe_util.h"
 #include "transport/cte/library/dacte/core/documentos_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
-#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/cte/library/dacte/core/testing/carimbo_dacte_teste.h"
 #include "transport/cte/library/dacte/core/testing/formulario_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
@@ -63,12 +62,7 @@ protected:
 };
 
 TEST_F(DACTeRetratoA5, BlocksByKindModalAndStubPosition) {
-    using Ajuste = std::function<void(cte::TCTe&, cte::TFxCTeDACTeRL&)>;
-    struct Caso {
-        const char* nome;
-        Ajuste ajuste;
-        std::vector<Bloco> impressos, ausentes;
-    };
+    using Caso = CasoBlocosDACTe<Bloco, std::function<void(cte::TCTe&, cte::TFxCTeDACTeRL&)>>;
     const std::vector<Caso> casos = {
         {"rodoviario normal",
          [](cte::TCTe&, cte::TFxCTeDACTeRL&) {},
@@ -189,13 +183,14 @@ TEST_F(DACTeRetratoA5, Header) {
     EXPECT_TRUE(dados.endsWith("\nwww.transportadora.com.br")) << dados;
     EXPECT_FALSE(dados.contains("SITE:"));
     EXPECT_FALSE(dados.contains("contato@"));
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); }, {
-                                                                      {"serie", "001"},
-                                                                      {"numero", "000.001.234"},
-                                                                      {"modelo", "57"},
-                                                                      {"folha", "01/01"},
-                                                                      {"suframa", "123456789"},
-                                                                  });
+    ConferirPagina(r, 0,
+                   {
+                       {"serie", "001"},
+                       {"numero", "000.001.234"},
+                       {"modelo", "57"},
+                       {"folha", "01/01"},
+                       {"suframa", "123456789"},
+                   });
     EXPECT_EQ(TextoQ(r, 0, "modal"), dfe::ModalToDescricao(c_.ide().modal));
     EXPECT_EQ(TextoQ(r, 0, "emissao"), cte::FormatarDataHoraDACTe(c_.ide().dhEmi));
     EXPECT_EQ(Texto(r, 0, "chave"), "3526 0311 2223 3300 0181 5700 1000 0012 3411 2345 6780");
@@ -363,7 +358,7 @@ TEST_F(DACTeRetratoA5, ObservationsAndRoadData) {
     c_.infCTeNorm().rodo().CIOT = "998877";
     c_.infCTeNorm().rodo().dPrev = 0;
     PreparedReport r = Preparar();
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"observacoes", "PRIMEIRA\nSEGUNDA\nPEDIDO: 123\n456"},
                        {"reservadoFisco", "FISCO: NOTA"},

@@ -8,7 +8,6 @@
 
 #include "dfe/util/core/dfe_util.h"
 #include "platform/report/barcode.h"
-#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/cte/library/dacte/core/testing/formulario_dacte_teste.h"
 #include "transport/testing/dacte_teste.h"
 
@@ -37,12 +36,7 @@ protected:
 };
 
 TEST_F(DACTeRetrato, BlocksByKindAndModal) {
-    using Ajuste = std::function<void(cte::TCTe&)>;
-    struct Caso {
-        const char* nome;
-        Ajuste ajuste;
-        std::vector<Bloco> mostrados, escondidos;
-    };
+    using Caso = CasoBlocosDACTe<Bloco, std::function<void(cte::TCTe&)>>;
     const std::vector<Caso> casos = {
         {"rodoviario normal",
          [](cte::TCTe&) {},
@@ -120,10 +114,10 @@ TEST_F(DACTeRetrato, BlocksByKindAndModal) {
         c_.infCTeNorm().veicNovos().Clear();
         k.ajuste(c_);
         const PreparedReport r = Preparar();
-        for (Bloco b : k.mostrados) {
+        for (Bloco b : k.impressos) {
             EXPECT_TRUE(Presente(r, b)) << k.nome << ": " << cte::TfrmDACTeRLRetrato::NomeBloco(b);
         }
-        for (Bloco b : k.escondidos) {
+        for (Bloco b : k.ausentes) {
             EXPECT_FALSE(Presente(r, b)) << k.nome << ": " << cte::TfrmDACTeRLRetrato::NomeBloco(b);
         }
     }
@@ -282,7 +276,7 @@ TEST_F(DACTeRetrato, HeaderIssuerLogoAndTexts) {
               "CNPJ: 11.222.333/0001-81\nINSCRIÇÃO ESTADUAL: 111.111.111.119\n"
               "TELEFONE: (11)3333-4444");
     EXPECT_EQ(Item(r, 0, "logo"), nullptr);
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"titulo", "DACTE"},
                        {"modal", "RODOVIÁRIO"},

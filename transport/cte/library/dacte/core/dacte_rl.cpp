@@ -17,6 +17,7 @@
 #include "transport/cte/library/dacte/core/evento_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
 #include "transport/cte/library/dacte/core/inutilizacao_dacte.h"
+#include "transport/cte/library/dacte/core/tomador_dacte.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/model/core/cte.h"
 #include "transport/shared/component/core/formulario_transporte.h"
@@ -48,18 +49,8 @@ QString TfrmDACTeRL::NomeTomador(const TCTe& cte) {
     if (!cte.ide().toma4().xNome.isEmpty()) {
         return cte.ide().toma4().xNome;
     }
-    switch (cte.ide().toma03().Toma) {
-        case TTomador::tmRemetente:
-            return cte.rem().xNome;
-        case TTomador::tmExpedidor:
-            return cte.exped().xNome;
-        case TTomador::tmRecebedor:
-            return cte.receb().xNome;
-        case TTomador::tmDestinatario:
-            return cte.dest().xNome;
-        default:
-            return QString();
-    }
+    return TomadorToma03DACTe(
+        cte, [](const auto& t, const TEndereco&) { return t.xNome; }, QString());
 }
 
 QString TfrmDACTeRL::ResumoCanhoto() const {

@@ -100,6 +100,13 @@ public:
         b.Add(Moldura(altura, nome));
         return b;
     }
+    // A block of that height framed by its named border, its title on top.
+    platform::report::Band BlocoTitulado(double altura, const QString& nome,
+                                         const QString& titulo) const {
+        platform::report::Band b = Bloco(altura, nome);
+        Titulo(b, titulo);
+        return b;
+    }
     // Height (units) a text takes at the width.
     double Altura(const platform::report::TextStyle& s, double largura,
                   const QString& texto) const {

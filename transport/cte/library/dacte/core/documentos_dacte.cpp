@@ -7,41 +7,6 @@
 namespace transport::cte {
 namespace {
 
-QString TipoDocAnterior(TTipoDocumentoAnterior t) {
-    switch (t) {
-        case TTipoDocumentoAnterior::daCTRC:
-            return QStringLiteral("CTRC");
-        case TTipoDocumentoAnterior::daCTAC:
-            return QStringLiteral("CTAC");
-        case TTipoDocumentoAnterior::daACT:
-            return QStringLiteral("ACT");
-        case TTipoDocumentoAnterior::daNF7:
-            return QStringLiteral("NF M7");
-        case TTipoDocumentoAnterior::daNF27:
-            return QStringLiteral("NF M27");
-        case TTipoDocumentoAnterior::daCAN:
-            return QStringLiteral("CAN");
-        case TTipoDocumentoAnterior::daCTMC:
-            return QStringLiteral("CTMC");
-        case TTipoDocumentoAnterior::daATRE:
-            return QStringLiteral("ATRE");
-        case TTipoDocumentoAnterior::daDTA:
-            return QStringLiteral("DTA");
-        case TTipoDocumentoAnterior::daCAI:
-            return QStringLiteral("CAI");
-        case TTipoDocumentoAnterior::daCCPI:
-            return QStringLiteral("CCPI");
-        case TTipoDocumentoAnterior::daCA:
-            return QStringLiteral("CA");
-        case TTipoDocumentoAnterior::daTIF:
-            return QStringLiteral("TIF");
-        case TTipoDocumentoAnterior::daBL:
-            return QString();
-        default:
-            return QStringLiteral("Outros");
-    }
-}
-
 void Anteriores(const TCTe& c, std::vector<TDocumentoDACTe>& out) {
     const auto& emissores = c.infCTeNorm().docAnt().emiDocAnt();
     for (int e = 0; e < emissores.Count(); ++e) {
@@ -50,7 +15,7 @@ void Anteriores(const TCTe& c, std::vector<TDocumentoDACTe>& out) {
         for (int i = 0; i < emi.idDocAnt().Count(); ++i) {
             const auto& pap = emi.idDocAnt().Items(i).idDocAntPap();
             for (int p = 0; p < pap.Count(); ++p) {
-                out.push_back({TipoDocAnterior(pap.Items(p).tpDoc), doc,
+                out.push_back({TipoDocumentoAnteriorToDescricao(pap.Items(p).tpDoc), doc,
                                pap.Items(p).serie + '-' + pap.Items(p).nDoc});
             }
         }

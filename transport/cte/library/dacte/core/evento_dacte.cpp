@@ -9,6 +9,7 @@
 #include "transport/cte/library/dacte/core/dacte_rl.h"
 #include "transport/cte/library/dacte/core/desenho_dacte.h"
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
+#include "transport/cte/library/dacte/core/tomador_dacte.h"
 #include "transport/cte/library/events/core/evento_cte.h"
 #include "transport/cte/library/model/core/cte.h"
 
@@ -68,6 +69,12 @@ Parte ParteDe(const QString& nome, const QString& cnpjcpf, const QString& ie, co
             ie};
 }
 
+// A party of the document (xNome, CNPJCPF, IE and fone) at that address.
+template <class P>
+Parte ParteDe(const P& p, const TEndereco& e) {
+    return ParteDe(p.xNome, p.CNPJCPF, p.IE, p.fone, e);
+}
+
 Parte Emitente(const TCTe& c) {
     const TEnderEmit& e = c.Emit().enderEmit();
     return {c.Emit().xNome,
@@ -85,31 +92,17 @@ Parte Emitente(const TCTe& c) {
 Parte Tomador(const TCTe& c) {
     if (c.ide().modelo == 67) {
         const TToma& t = c.toma();
-        return ParteDe(t.xNome, t.CNPJCPF, t.IE, t.fone, t.enderToma());
+        return ParteDe(t, t.enderToma());
     }
     if (c.ide().modelo != 57) {
         return {};
     }
     const TToma4& t4 = c.ide().toma4();
     if (!t4.xNome.isEmpty()) {
-        return ParteDe(t4.xNome, t4.CNPJCPF, t4.IE, t4.fone, t4.enderToma());
+        return ParteDe(t4, t4.enderToma());
     }
-    switch (c.ide().toma03().Toma) {
-        case TTomador::tmRemetente:
-            return ParteDe(c.rem().xNome, c.rem().CNPJCPF, c.rem().IE, c.rem().fone,
-                           c.rem().enderReme());
-        case TTomador::tmExpedidor:
-            return ParteDe(c.exped().xNome, c.exped().CNPJCPF, c.exped().IE, c.exped().fone,
-                           c.exped().enderExped());
-        case TTomador::tmRecebedor:
-            return ParteDe(c.receb().xNome, c.receb().CNPJCPF, c.receb().IE, c.receb().fone,
-                           c.receb().enderReceb());
-        case TTomador::tmDestinatario:
-            return ParteDe(c.dest().xNome, c.dest().CNPJCPF, c.dest().IE, c.dest().fone,
-                           c.dest().enderDest());
-        default:
-            return {};
-    }
+    return TomadorToma03DACTe(
+        c, [](const auto& t, const TEndereco& e) { return ParteDe(t, e); }, Parte{});
 }
 
 class Folha {

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "transport/cte/library/dacte/core/formatos_dacte.h"
-#include "transport/cte/library/dacte/core/testing/caixas_dacte_teste.h"
 #include "transport/cte/library/dacte/core/testing/carimbo_dacte_teste.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/testing/dacte_teste.h"
@@ -223,21 +222,19 @@ TEST_F(EventoDACTe, EventBlockAndFooter) {
     cte::TInfEventoCollectionItem& e = Evento(E::teCancelamento);
     const PreparedReport r = Preparar(e, nullptr);
     EXPECT_EQ(form_->RLCTeEvento.Title, "Evento: 000.000.001");
-    const std::vector<std::pair<const char*, QString>> campos = {
-        {"orgao", "35"},
-        {"ambiente", "PRODUÇÃO"},
-        {"dataEvento", "04/03/2026 14:15:16"},
-        {"tipoEvento", "110111"},
-        {"descricaoEvento", "Cancelamento"},
-        {"sequencia", "1"},
-        {"status", "135 - Evento registrado e vinculado a CT-e"},
-        {"protocolo", "135260000000777 04/03/2026 14:16:00"},
-        {"horaImpressao", "DATA E HORA DA IMPRESSÃO: 05/03/2026 08:09:10"},
-        {"sistema", "Retaguarda - ANA"},
-    };
-    for (const auto& [nome, valor] : campos) {
-        EXPECT_EQ(TextoQ(r, 0, nome), valor) << nome;
-    }
+    ConferirPagina(r, 0,
+                   {
+                       {"orgao", "35"},
+                       {"ambiente", "PRODUÇÃO"},
+                       {"dataEvento", "04/03/2026 14:15:16"},
+                       {"tipoEvento", "110111"},
+                       {"descricaoEvento", "Cancelamento"},
+                       {"sequencia", "1"},
+                       {"status", "135 - Evento registrado e vinculado a CT-e"},
+                       {"protocolo", "135260000000777 04/03/2026 14:16:00"},
+                       {"horaImpressao", "DATA E HORA DA IMPRESSÃO: 05/03/2026 08:09:10"},
+                       {"sistema", "Retaguarda - ANA"},
+                   });
     EXPECT_EQ(Texto(r, 0, "rotulo.protocolo"), "N° PROTOCOLO");
     // The separator prints even when both are empty.
     dacte_.Sistema.clear();
@@ -308,7 +305,7 @@ TEST_F(EventoDACTe, HomologationWatermarkAndCorrections) {
         c.valorAlterado = dados[i][2];
     }
     r = Preparar(cce, nullptr);
-    ConferirCaixas([&](const char* n) { return Texto(r, 0, n); },
+    ConferirPagina(r, 0,
                    {
                        {"correcao.item", "1\n2\n3"},
                        {"correcao.grupo", "ide\ncompl\nrem"},

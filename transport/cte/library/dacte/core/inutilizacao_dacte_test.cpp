@@ -49,28 +49,27 @@ TEST_F(InutilizacaoDACTe, EveryBoxOfTheReply) {
     ASSERT_EQ(r.PageCount(), 1);
     EXPECT_EQ(Itens(r, 0, "rlb_03_Inutilizacao").size(), 1u);
     EXPECT_EQ(form_->RLInutilizacao.Title, "Inutilização");
-    const std::vector<std::pair<const char*, const char*>> caixas = {
-        {"titulo1", "INUTILIZAÇÃO DE NUMERAÇÃO DO CT-E"},
-        {"titulo2", "Não possui valor fiscal, simples representação do fato indicado abaixo."},
-        {"titulo3", "CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."},
-        {"tituloInutilizacao", "INUTILIZAÇÃO DE NUMERAÇÃO"},
-        {"orgao", "35"},
-        {"ambiente", "PRODUÇÃO"},
-        {"ano", "26"},
-        {"modelo", "57"},
-        {"serie", "1"},
-        {"rotulo.numeracao", "NÚMERAÇÃO INUTILIZADA"},
-        {"numeracao", "15 a 20"},
-        {"status", "102 - Inutilizacao de numero homologado"},
-        {"rotulo.protocolo", "Nº PROTOCOLO"},
-        {"protocolo", "135260000000321 04/03/2026 11:12:13"},
-        {"justificativa", "Numeracao pulada por falha do sistema emissor"},
-        {"horaImpressao", "DATA E HORA DA IMPRESSÃO: 05/03/2026 08:09:10"},
-        {"sistema", "Retaguarda - ANA"},
-    };
-    for (const auto& [nome, valor] : caixas) {
-        EXPECT_EQ(Texto(r, 0, nome), valor) << nome;
-    }
+    ConferirPagina(
+        r, 0,
+        {
+            {"titulo1", "INUTILIZAÇÃO DE NUMERAÇÃO DO CT-E"},
+            {"titulo2", "Não possui valor fiscal, simples representação do fato indicado abaixo."},
+            {"titulo3", "CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA."},
+            {"tituloInutilizacao", "INUTILIZAÇÃO DE NUMERAÇÃO"},
+            {"orgao", "35"},
+            {"ambiente", "PRODUÇÃO"},
+            {"ano", "26"},
+            {"modelo", "57"},
+            {"serie", "1"},
+            {"rotulo.numeracao", "NÚMERAÇÃO INUTILIZADA"},
+            {"numeracao", "15 a 20"},
+            {"status", "102 - Inutilizacao de numero homologado"},
+            {"rotulo.protocolo", "Nº PROTOCOLO"},
+            {"protocolo", "135260000000321 04/03/2026 11:12:13"},
+            {"justificativa", "Numeracao pulada por falha do sistema emissor"},
+            {"horaImpressao", "DATA E HORA DA IMPRESSÃO: 05/03/2026 08:09:10"},
+            {"sistema", "Retaguarda - ANA"},
+        });
     fx_.InutCTe().tpAmb = dfe::TFxTipoAmbiente::taHomologacao;
     EXPECT_EQ(Texto(Preparar(), 0, "ambiente"), "HOMOLOGAÇÃO - SEM VALOR FISCAL");
 }

@@ -156,14 +156,14 @@ Band BlocoLotacao(const TDesenhoDACTe& g, const TCTe& c) {
 
 Band BlocoModalAereo(const TDesenhoDACTe& g, const TCTe& c) {
     const double altura = 97;
-    Band b = g.Bloco(altura, QStringLiteral("rlb_12_ModAereo"));
-    g.Titulo(b, QStringLiteral("INFORMAÇÕES ESPECÍFICAS DO MODAL AÉREO"));
+    Band b = g.BlocoTitulado(altura, QStringLiteral("rlb_12_ModAereo"),
+                             QStringLiteral("INFORMAÇÕES ESPECÍFICAS DO MODAL AÉREO"));
     const TAereo& a = c.infCTeNorm().aereo();
-    g.Campo(b, 0, 12, W / 2, 28, QStringLiteral("CARACTERISTICAS ADICIONAIS DO SERVIÇO"),
-            c.Compl().xCaracSer, QStringLiteral("xCaracSer"));
-    g.Campo(b, W / 2, 12, W / 2, 28, QStringLiteral("CARACTERISTICAS ADICIONAIS DO TRANSPORTE"),
-            c.Compl().xCaracAd, QStringLiteral("xCaracAd"));
-    b.Add(g.Linha(W / 2, 12, W / 2, 40));
+    DesenharCaixasDACTe(
+        b, g, 12, 28, 40,
+        {{0, W / 2, "CARACTERISTICAS ADICIONAIS DO SERVIÇO", "xCaracSer", c.Compl().xCaracSer},
+         {W / 2, W / 2, "CARACTERISTICAS ADICIONAIS DO TRANSPORTE", "xCaracAd",
+          c.Compl().xCaracAd}});
     b.Add(g.Linha(0, 40, W, 40));
     g.Campo(b, 0, 40, 140, 28, QStringLiteral("NÚMERO OPERACIONAL"), a.nOCA,
             QStringLiteral("nOCA"));
@@ -194,8 +194,8 @@ Band BlocoModalAereo(const TDesenhoDACTe& g, const TCTe& c) {
 
 Band BlocoModalAquaviario(const TDesenhoDACTe& g, const TCTe& c) {
     const double altura = 92;
-    Band b = g.Bloco(altura, QStringLiteral("rlb_13_ModAquaviario"));
-    g.Titulo(b, QStringLiteral("DADOS ESPECÍFICOS DO MODAL AQUAVIÁRIO"));
+    Band b = g.BlocoTitulado(altura, QStringLiteral("rlb_13_ModAquaviario"),
+                             QStringLiteral("DADOS ESPECÍFICOS DO MODAL AQUAVIÁRIO"));
     const TAquav& a = c.infCTeNorm().aquav();
     QStringList balsas;
     for (int k = 0; k < a.balsa().Count(); ++k) {
@@ -207,39 +207,21 @@ Band BlocoModalAquaviario(const TDesenhoDACTe& g, const TCTe& c) {
     } else if (a.tpNav == dfe::TTipoNavegacao::tnCabotagem) {
         navegacao = QStringLiteral("CABOTAGEM");
     }
-    QString direcao;
-    switch (a.direc) {
-        case TDirecao::drNorte:
-            direcao = QStringLiteral("NORTE");
-            break;
-        case TDirecao::drLeste:
-            direcao = QStringLiteral("LESTE");
-            break;
-        case TDirecao::drSul:
-            direcao = QStringLiteral("SUL");
-            break;
-        case TDirecao::drOeste:
-            direcao = QStringLiteral("OESTE");
-            break;
-    }
-    g.Campo(b, 0, 12, W / 2, 26, QStringLiteral("PORTO DE EMBARQUE"), a.prtEmb,
-            QStringLiteral("prtEmb"));
-    g.Campo(b, W / 2, 12, W / 2, 26, QStringLiteral("PORTO DE DESTINO"), a.prtDest,
-            QStringLiteral("prtDest"));
-    b.Add(g.Linha(W / 2, 12, W / 2, 38));
+    DesenharCaixasDACTe(b, g, 12, 26, 38,
+                        {{0, W / 2, "PORTO DE EMBARQUE", "prtEmb", a.prtEmb},
+                         {W / 2, W / 2, "PORTO DE DESTINO", "prtDest", a.prtDest}});
     b.Add(g.Linha(0, 38, W, 38));
-    g.Campo(b, 0, 38, W / 2, 26, QStringLiteral("IDENTIFICAÇÃO DO NAVIO / REBOCADOR"), a.xNavio,
-            QStringLiteral("xNavio"));
-    g.Campo(b, W / 2, 38, W / 2, 26, QStringLiteral("IDENTIFICAÇÃO DA(S) BALSA(S)"),
-            balsas.join('/'), QStringLiteral("balsas"));
-    b.Add(g.Linha(W / 2, 38, W / 2, 64));
+    DesenharCaixasDACTe(
+        b, g, 38, 26, 64,
+        {{0, W / 2, "IDENTIFICAÇÃO DO NAVIO / REBOCADOR", "xNavio", a.xNavio},
+         {W / 2, W / 2, "IDENTIFICAÇÃO DA(S) BALSA(S)", "balsas", balsas.join('/')}});
     b.Add(g.Linha(0, 64, W, 64));
     DesenharCaixasDACTe(b, g, 64, 28, altura,
                         {{0, 200, "IDENTIFICAÇÃO DOS CONTEINERS", "conteiners", QString()},
                          {200, 140, "VR DA B. DE CALC. AFRMM", "vPrest", Sistema(a.vPrest)},
                          {340, 130, "VLR DO AFRMM", "vAFRMM", Sistema(a.vAFRMM)},
                          {470, 150, "TIPO DE NAVEGAÇÃO", "tpNav", navegacao},
-                         {620, 121, "DIREÇÃO", "direc", direcao}});
+                         {620, 121, "DIREÇÃO", "direc", DirecaoToDescricao(a.direc)}});
     return b;
 }
 

@@ -25,6 +25,7 @@ MDFE_CODIGOS(DOC_TRANSP_DEFINIR_LOOKUP)
 DOC_TRANSP_DEFINIR_LOOKUP(TIndicador, IndAltoDesempToStr, StrToIndAltoDesemp)
 
 DOC_TRANSP_DEFINIR_TEXTO(TRspSegMDFe, RspSegToTexto)
+DOC_TRANSP_DEFINIR_TEXTO(TModalMDFe, ModalToTitulo)
 
 QString VersaoMDFeToStr(TVersaoMDFe value) {
     return TabelaTVersaoMDFe().Codigo(static_cast<int>(value));

@@ -21,8 +21,10 @@ using dfe::TIndicador;
 #define MDFE_LIST_TVersaoMDFe(X) X(ve100, "1.00", "") X(ve300, "3.00", "")
 #define MDFE_LIST_TTpEmitenteMDFe(X) \
     X(teTransportadora, "1", "") X(teTranspCargaPropria, "2", "") X(teTranspCTeGlobalizado, "3", "")
-#define MDFE_LIST_TModalMDFe(X) \
-    X(moRodoviario, "1", "") X(moAereo, "2", "") X(moAquaviario, "3", "") X(moFerroviario, "4", "")
+#define MDFE_LIST_TModalMDFe(X)                                                               \
+    X(moRodoviario, "1", "MODAL RODOVIÁRIO DE CARGA") X(moAereo, "2", "MODAL AÉREO DE CARGA") \
+        X(moAquaviario, "3", "MODAL AQUAVIÁRIO DE CARGA")                                     \
+            X(moFerroviario, "4", "MODAL FERROVIÁRIO DE CARGA")
 // "0" (none) is the absent tpTransp.
 #define MDFE_LIST_TTransportadorMDFe(X) \
     X(ttNenhum, "0", "") X(ttETC, "1", "") X(ttTAC, "2", "") X(ttCTC, "3", "")
@@ -96,6 +98,8 @@ DOC_TRANSP_DECLARAR_LOOKUP(TIndicador, IndAltoDesempToStr, StrToIndAltoDesemp)
 
 // The caption of the insurance party on the DAMDFE: "EMITENTE", "TOMADOR SERVICO".
 QString RspSegToTexto(TRspSegMDFe value);
+// The title of the modal's block on the DAMDFE: "MODAL RODOVIÁRIO DE CARGA" and the like.
+QString ModalToTitulo(TModalMDFe value);
 
 // Versions: "1.00" and "3.00", empty outside the enumeration.
 QString VersaoMDFeToStr(TVersaoMDFe value);

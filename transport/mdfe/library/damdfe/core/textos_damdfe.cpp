@@ -21,6 +21,15 @@ QString Digitos(const QString& s) {
     return r;
 }
 
+// A table line for each item of the collection, in order.
+template <class Colecao, class Linha>
+QList<TLinhaDAMDFe> LinhasDe(const Colecao& itens, Linha linha) {
+    QList<TLinhaDAMDFe> linhas;
+    for (int i = 0; i < itens.Count(); ++i)
+        linhas << linha(itens.Items(i));
+    return linhas;
+}
+
 }  // namespace
 
 QStringList LinhasEmitenteDAMDFe(const Temit& emitente, const QString& site, const QString& email) {
@@ -67,17 +76,7 @@ QString DataHoraDAMDFe(platform::base::TDateTime valor) {
 }
 
 QString TituloModalDAMDFe(TModalMDFe modal) {
-    switch (modal) {
-        case TModalMDFe::moRodoviario:
-            return QStringLiteral("MODAL RODOVIÁRIO DE CARGA");
-        case TModalMDFe::moAereo:
-            return QStringLiteral("MODAL AÉREO DE CARGA");
-        case TModalMDFe::moAquaviario:
-            return QStringLiteral("MODAL AQUAVIÁRIO DE CARGA");
-        case TModalMDFe::moFerroviario:
-            return QStringLiteral("MODAL FERROVIÁRIO DE CARGA");
-    }
-    return QString();
+    return ModalToTitulo(modal);
 }
 
 QString ChaveAgrupadaDAMDFe(const QString& chaveOuId) {
@@ -154,25 +153,19 @@ QList<TLinhaDAMDFe> VeiculosDAMDFe(const TMDFe& mdfe) {
 }
 
 QList<TLinhaDAMDFe> CondutoresDAMDFe(const TMDFe& mdfe) {
-    QList<TLinhaDAMDFe> linhas;
-    const TcondutorCollection& c = mdfe.rodo().veicTracao().condutor();
-    for (int i = 0; i < c.Count(); ++i)
-        linhas << TLinhaDAMDFe{platform::fxutil::FormatarCPF(Digitos(c.Items(i).CPF)),
-                               c.Items(i).xNome};
-    return linhas;
+    return LinhasDe(mdfe.rodo().veicTracao().condutor(), [](const TcondutorCollectionItem& c) {
+        return TLinhaDAMDFe{platform::fxutil::FormatarCPF(Digitos(c.CPF)), c.xNome};
+    });
 }
 
 QList<TLinhaDAMDFe> ValesPedagioDAMDFe(const TMDFe& mdfe) {
     const TdispCollection& doRodo = mdfe.rodo().valePed().disp();
     const TdispCollection& vales =
         doRodo.Count() > 0 ? doRodo : mdfe.rodo().infANTT().valePed().disp();
-    QList<TLinhaDAMDFe> linhas;
-    for (int i = 0; i < vales.Count(); ++i) {
-        const TdispCollectionItem& d = vales.Items(i);
-        linhas << TLinhaDAMDFe{platform::fxutil::FormatarCNPJ(Digitos(d.CNPJPg)),
-                               platform::fxutil::FormatarCNPJ(Digitos(d.CNPJForn)), d.nCompra};
-    }
-    return linhas;
+    return LinhasDe(vales, [](const TdispCollectionItem& d) {
+        return TLinhaDAMDFe{platform::fxutil::FormatarCNPJ(Digitos(d.CNPJPg)),
+                            platform::fxutil::FormatarCNPJ(Digitos(d.CNPJForn)), d.nCompra};
+    });
 }
 
 QString ResponsavelSeguroDAMDFe(const TMDFe& mdfe) {
@@ -181,26 +174,19 @@ QString ResponsavelSeguroDAMDFe(const TMDFe& mdfe) {
 }
 
 QList<TLinhaDAMDFe> SegurosDAMDFe(const TMDFe& mdfe) {
-    QList<TLinhaDAMDFe> linhas;
-    for (int i = 0; i < mdfe.seg().Count(); ++i)
-        linhas << TLinhaDAMDFe{mdfe.seg().Items(i).xSeg, mdfe.seg().Items(i).nApol};
-    return linhas;
+    return LinhasDe(mdfe.seg(), [](const auto& s) { return TLinhaDAMDFe{s.xSeg, s.nApol}; });
 }
 
 QList<TLinhaDAMDFe> TerminaisCarregamentoDAMDFe(const TMDFe& mdfe) {
-    QList<TLinhaDAMDFe> linhas;
-    const TinfTermCarregCollection& t = mdfe.aquav().infTermCarreg();
-    for (int i = 0; i < t.Count(); ++i)
-        linhas << TLinhaDAMDFe{t.Items(i).cTermCarreg, t.Items(i).xTermCarreg};
-    return linhas;
+    return LinhasDe(mdfe.aquav().infTermCarreg(), [](const auto& t) {
+        return TLinhaDAMDFe{t.cTermCarreg, t.xTermCarreg};
+    });
 }
 
 QList<TLinhaDAMDFe> TerminaisDescarregamentoDAMDFe(const TMDFe& mdfe) {
-    QList<TLinhaDAMDFe> linhas;
-    const TinfTermDescarregCollection& t = mdfe.aquav().infTermDescarreg();
-    for (int i = 0; i < t.Count(); ++i)
-        linhas << TLinhaDAMDFe{t.Items(i).cTermDescarreg, t.Items(i).xTermDescarreg};
-    return linhas;
+    return LinhasDe(mdfe.aquav().infTermDescarreg(), [](const auto& t) {
+        return TLinhaDAMDFe{t.cTermDescarreg, t.xTermDescarreg};
+    });
 }
 
 QStringList LinhasDocumentosDAMDFe(const TinfMunDescargaCollectionItem& municipio,

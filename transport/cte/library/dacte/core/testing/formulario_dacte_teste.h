@@ -7,11 +7,21 @@
 #include <QFile>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "transport/cte/library/model/core/cte.h"
 #include "transport/testing/dacte_teste.h"
 
 namespace transport::teste {
+
+// A case of the blocks a form prints: its name, what it changes on the sample (an `Ajuste` of
+// the test's own signature) and the blocks it must print and must not.
+template <class Bloco, class Ajuste>
+struct CasoBlocosDACTe {
+    const char* nome;
+    Ajuste ajuste;
+    std::vector<Bloco> impressos, ausentes;
+};
 
 template <class Formulario>
 class FormularioDACTeTeste : public DACTeTeste {
