@@ -151,6 +151,17 @@ inline void PreencherDocumentos(TMDFe& m) {
     m.tot().qCarga = Quantidade(1000000);
 }
 
+// A paper note of a manifest of layout 1.00: CNPJ 11222333000181 of SP, number 4321 of series
+// 3, issued on 2026-02-28, of 99.99, without PIN.
+inline void PreencherNotaEmPapel(TinfNFCollectionItem& nf) {
+    nf.CNPJ = QStringLiteral("11222333000181");
+    nf.UF = QStringLiteral("SP");
+    nf.nNF = 4321;
+    nf.serie = 3;
+    nf.dEmi = Momento(2026, 2, 28, 0, 0, 0);
+    nf.vNF = Quantidade(99990);
+}
+
 // The groups after the documents, every one filled: two insurance entries, the product of a
 // full load, two seals, two authorised parties, additional information and the technician.
 inline void PreencherFechamento(TMDFe& m) {
@@ -188,6 +199,68 @@ inline void PreencherFechamento(TMDFe& m) {
     r.xContato = QStringLiteral("Suporte Tecnico");
     r.email = QStringLiteral("suporte@teste.com.br");
     r.fone = QStringLiteral("1133334444");
+}
+
+// The modal groups, each setting its modal in the identification. An air group without the
+// flight date.
+inline void PreencherAereo(TMDFe& m) {
+    m.Ide().modal = TModalMDFe::moAereo;
+    Taereo& a = m.aereo();
+    a.nac = QStringLiteral("PR");
+    a.matr = QStringLiteral("ABC123");
+    a.nVoo = QStringLiteral("AB1234");
+    a.cAerEmb = QStringLiteral("SBGR");
+    a.cAerDes = QStringLiteral("SBCT");
+}
+
+// A waterway group of both layouts with that many loading terminals and one entry of every
+// other list.
+inline void PreencherAquav(TMDFe& m, int terminais) {
+    m.Ide().modal = TModalMDFe::moAquaviario;
+    Taquav& a = m.aquav();
+    a.CNPJAgeNav = QStringLiteral("11222333000181");
+    a.irin = QStringLiteral("IRIN123");
+    a.tpEmb = QStringLiteral("01");
+    a.cEmbar = QStringLiteral("EMB01");
+    a.xEmbar = QStringLiteral("NAVIO TESTE");
+    a.nViagem = QStringLiteral("2026");
+    a.cPrtEmb = QStringLiteral("BRSSZ");
+    a.cPrtDest = QStringLiteral("BRPNG");
+    a.prtTrans = QStringLiteral("Porto de Itajai");
+    a.tpNav = TTipoNavegacao::tnCabotagem;
+    for (int i = 1; i <= terminais; ++i) {
+        TinfTermCarregCollectionItem& t = a.infTermCarreg().New();
+        t.cTermCarreg = QStringLiteral("T%1").arg(i);
+        t.xTermCarreg = QStringLiteral("Terminal %1").arg(i);
+    }
+    a.infTermDescarreg().New() = {QStringLiteral("D1"), QStringLiteral("Terminal Sul")};
+    a.infEmbComb().New() = {QStringLiteral("C01"), QStringLiteral("BALSA 1")};
+    a.infUnidCargaVazia().New() = {QStringLiteral("CONT1"), TUnidCarga::ucContainer};
+    a.infUnidTranspVazia().New() = {QStringLiteral("BALSA2"), TUnidTransp::utRodoReboque};
+    a.MMSI = QStringLiteral("123456789");
+}
+
+// A rail group with that train prefix, no release time, and two wagons, the second without
+// weights.
+inline void PreencherFerrov(TMDFe& m, const char* prefixo) {
+    m.Ide().modal = TModalMDFe::moFerroviario;
+    Tferrov& f = m.ferrov();
+    f.xPref = QString::fromLatin1(prefixo);
+    f.xOri = QStringLiteral("ABC");
+    f.xDest = QStringLiteral("XYZ");
+    f.qVag = 2;
+    TvagCollectionItem& v1 = f.vag().New();
+    v1.pesoBC = Quantidade(12500);
+    v1.pesoR = Quantidade(10250);
+    v1.tpVag = QStringLiteral("HFE");
+    v1.serie = QStringLiteral("123");
+    v1.nVag = 45678;
+    v1.nSeq = 1;
+    v1.TU = Quantidade(60000);
+    TvagCollectionItem& v2 = f.vag().New();
+    v2.serie = QStringLiteral("124");
+    v2.nVag = 45679;
+    v2.TU = Quantidade(55500);
 }
 
 // A golden file of the writer tests.
