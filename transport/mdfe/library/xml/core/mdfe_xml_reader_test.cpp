@@ -106,7 +106,7 @@ void Modo(TMDFe& m, TModalMDFe modal) {
 
 class LeitorMDFe : public ::testing::Test {
 protected:
-    teste::FusoPorEstado fuso_;
+    teste::FusoHorarioEstado fuso_;
 };
 
 TEST_F(LeitorMDFe, EveryModeReadBackAndWrittenAgainGivesTheSameText) {

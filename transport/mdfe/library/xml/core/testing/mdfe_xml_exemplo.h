@@ -11,27 +11,12 @@
 
 #include "bo_caminhos.h"
 #include "platform/base/date_time.h"
-#include "platform/fxutil/fuso_horario.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/testing/fuso_horario_estado_teste.h"
 
 namespace transport::mdfe::teste {
 
-// Holds the time zone on the state rule for as long as it lives (dates come out the same on any
-// machine), and puts back the one in force before.
-class FusoPorEstado {
-public:
-    FusoPorEstado() : anterior_(platform::fxutil::TimeZoneConf::Global()) {
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
-    }
-    ~FusoPorEstado() { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
-    FusoPorEstado(const FusoPorEstado&) = delete;
-    FusoPorEstado& operator=(const FusoPorEstado&) = delete;
-
-private:
-    platform::fxutil::TimeZoneConf anterior_;
-};
+using transport::teste::FusoHorarioEstado;
 
 inline platform::base::TDateTime Momento(int ano, int mes, int dia, int h, int m, int s) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(h, m, s));
