@@ -67,10 +67,7 @@ void Modo(TMDFe& m, TModalMDFe modal) {
             TinfCIOTCollectionItem& ciot = r.infANTT().infCIOT().New();
             ciot.CIOT = QStringLiteral("123456789012");
             ciot.CNPJCPF = QStringLiteral("11222333000181");
-            TdispCollectionItem& d = r.infANTT().valePed().disp().New();
-            d.CNPJForn = QStringLiteral("11222333000181");
-            d.CNPJPg = QStringLiteral("12345678909");
-            d.vValePed = Quantidade(10000);
+            teste::ValePedagio(r.infANTT().valePed(), "12345678909", Quantidade(10000));
             TinfPagCollectionItem& p =
                 teste::PagamentoAPrazo(r.infANTT().infPag(), TComp::tcFrete, Quantidade(500000));
             p.CNPJCPF = QStringLiteral("11222333000181");
@@ -132,9 +129,7 @@ TEST_F(LeitorMDFe, ALayout100ManifestWithPaperDocumentsReadsBackTheSame) {
         original.infMDFe().versao = 1.0;
         original.Ide().tpEmit = emitente;
         original.rodo().RNTRC = QStringLiteral("12345678");
-        TdispCollectionItem& d = original.rodo().valePed().disp().New();
-        d.CNPJForn = QStringLiteral("11222333000181");
-        d.CNPJPg = QStringLiteral("11222333000181");
+        teste::ValePedagio(original.rodo().valePed(), "11222333000181", {});
         TinfMunDescargaCollectionItem& mun = original.infDoc().infMunDescarga().Items(0);
         TinfCTCollectionItem& ct = mun.infCT().New();
         ct.nCT = QStringLiteral("778");

@@ -123,6 +123,18 @@ inline TinfPagCollectionItem& PagamentoAVista(TinfPagCollection& lista, const QS
     return p;
 }
 
+// A toll device of the supplier of CNPJ 11222333000181 of that value, paid by pagador (null: no
+// payer).
+inline TdispCollectionItem& ValePedagio(TvalePed& vale, const char* pagador,
+                                        platform::base::Currency valor) {
+    TdispCollectionItem& d = vale.disp().New();
+    d.CNPJForn = QStringLiteral("11222333000181");
+    if (pagador)
+        d.CNPJPg = QString::fromLatin1(pagador);
+    d.vValePed = valor;
+    return d;
+}
+
 // One unloading municipality with one CT-e and its totals: the least a carrier's manifest
 // carries.
 inline void PreencherDocumentos(TMDFe& m) {
