@@ -134,18 +134,23 @@ inline void PreencherComum(cte::TCTe& c, int modelo, int nCT) {
     e.CRT = cte::TCRT::crtRegimeNormal;
 }
 
+// The service from São Paulo (SP) to that municipality.
+inline void PercursoDeSaoPaulo(cte::TIde& i, int cMunFim, const char* xMunFim, const char* uf) {
+    i.cMunIni = 3550308;
+    i.xMunIni = "SAO PAULO";
+    i.UFIni = "SP";
+    i.cMunFim = cMunFim;
+    i.xMunFim = xMunFim;
+    i.UFFim = uf;
+}
+
 // A road CT-e from São Paulo to Rio de Janeiro with every identification, complement and
 // party group filled: a taker of its own (toma4), a sender exempt of IE, a dispatcher with a
 // name only, a receiver with a CPF and a recipient abroad.
 inline void PreencherCTe(cte::TCTe& c) {
     PreencherComum(c, 57, 1234);
     cte::TIde& i = c.ide();
-    i.cMunIni = 3550308;
-    i.xMunIni = "SAO PAULO";
-    i.UFIni = "SP";
-    i.cMunFim = 3304557;
-    i.xMunFim = "RIO DE JANEIRO";
-    i.UFFim = "RJ";
+    PercursoDeSaoPaulo(i, 3304557, "RIO DE JANEIRO", "RJ");
     i.retira = cte::TRetira::rtNao;
     i.xDetRetira = "RETIRA NA FILIAL";
     cte::TToma4& t = i.toma4();

@@ -234,12 +234,7 @@ TEST_F(EsquemaCTe, VariantsOfTheGroupsValidate) {
         TCTe c;
         teste::PreencherCTeOS(c);
         TIde& i = c.ide();
-        i.cMunIni = 3550308;
-        i.xMunIni = "SAO PAULO";
-        i.UFIni = "SP";
-        i.cMunFim = 5208707;
-        i.xMunFim = "GOIANIA";
-        i.UFFim = "GO";
+        teste::PercursoDeSaoPaulo(i, 5208707, "GOIANIA", "GO");
         i.gCompraGov().tpEnteGov = dfe::TtpEnteGov::tcgEstados;
         i.gCompraGov().pRedutor = *platform::base::Currency::Parse("5");
         i.gCompraGov().tpOperGov = dfe::TtpOperGov::togFornecimento;
