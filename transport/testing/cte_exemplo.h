@@ -10,28 +10,12 @@
 #include <utility>
 
 #include "platform/base/date_time.h"
-#include "platform/fxutil/fuso_horario.h"
 #include "transport/cte/library/model/core/cte.h"
+#include "transport/testing/fuso_horario_estado_teste.h"
 
 namespace transport::teste {
 
 using platform::base::Currency;
-
-// Holds the process-wide time zone on the state's zone (tzPCN) and puts back the one before.
-class FusoHorarioEstado {
-public:
-    FusoHorarioEstado() : anterior_(platform::fxutil::TimeZoneConf::Global()) {
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
-    }
-    ~FusoHorarioEstado() { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
-    FusoHorarioEstado(const FusoHorarioEstado&) = delete;
-    FusoHorarioEstado& operator=(const FusoHorarioEstado&) = delete;
-
-private:
-    platform::fxutil::TimeZoneConf anterior_;
-};
 
 inline platform::base::TDateTime Momento(int ano, int mes, int dia, int h, int m, int s = 0) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(h, m, s));

@@ -140,7 +140,7 @@ protected:
     }
 
     ::transport::teste::BancoMDFe banco;
-    ::transport::mdfe::teste::FusoPorEstado fuso_;
+    ::transport::mdfe::teste::FusoHorarioEstado fuso_;
     QTemporaryDir dir_;
     std::unique_ptr<dfe::testing::SoapFake> srv_;
     int timeOut_ = 10000;

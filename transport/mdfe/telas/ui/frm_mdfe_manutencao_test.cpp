@@ -236,7 +236,7 @@ protected:
 
     ::transport::teste::BancoMDFe banco{testsupport::BancoTeste::Modo::Embarcado,
                                         QStringLiteral("ListaMDFeTeste")};
-    ::transport::mdfe::teste::FusoPorEstado fuso_;
+    ::transport::mdfe::teste::FusoHorarioEstado fuso_;
     QTemporaryDir dir_;
     std::unique_ptr<dfe::testing::SoapFake> srv_;
     TFxMDFe* fx_ = nullptr;

@@ -77,21 +77,21 @@ TEST_F(Conteudo, EachIcmsSituationToItsGroup) {
         i = TICMS();
         i.SituTrib = k.situacao;
         i.ICMS00() = {C::cst00, V("100"), V("12"), V("12")};
-        i.ICMS20().CST = C::cst20;
-        i.ICMS20().pRedBC = V("10");
-        i.ICMS20().vBC = V("100");
-        i.ICMS20().pICMS = V("12");
-        i.ICMS20().vICMS = V("12");
+        // Both groups of a reduced base carry the same base, rate and tax.
+        const auto reduzida = [](auto& g, C cst) {
+            g.CST = cst;
+            g.pRedBC = V("10");
+            g.vBC = V("100");
+            g.pICMS = V("12");
+            g.vICMS = V("12");
+        };
+        reduzida(i.ICMS20(), C::cst20);
         i.ICMS45().CST = k.situacao;
         i.ICMS60().CST = C::cst60;
         i.ICMS60().vBCSTRet = V("100");
         i.ICMS60().vICMSSTRet = V("12");
         i.ICMS60().pICMSSTRet = V("12");
-        i.ICMS90().CST = C::cst90;
-        i.ICMS90().pRedBC = V("10");
-        i.ICMS90().vBC = V("100");
-        i.ICMS90().pICMS = V("12");
-        i.ICMS90().vICMS = V("12");
+        reduzida(i.ICMS90(), C::cst90);
         i.ICMS90().vCred = V("1");
         i.ICMSOutraUF().CST = C::cstICMSOutraUF;
         i.ICMSOutraUF().vBCOutraUF = V("100");

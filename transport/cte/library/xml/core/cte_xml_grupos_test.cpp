@@ -328,27 +328,31 @@ TEST_F(EscritaCTe, ComplementIsLeftOutWhenEmpty) {
 TEST_F(EscritaCTe, EachDeliveryChoice) {
     using D = TTipoDataPeriodo;
     using H = TTipoHorarioIntervalo;
+    // The dated and timed groups several choices write, with the choice's code.
+    const auto comData = [](int tpPer) {
+        return QStringLiteral("<comData><tpPer>%1</tpPer><dProg>2026-03-05</dProg></comData>")
+            .arg(tpPer);
+    };
+    const auto comHora = [](int tpHor) {
+        return QStringLiteral("<comHora><tpHor>%1</tpHor><hProg>14:05:09</hProg></comHora>")
+            .arg(tpHor);
+    };
     struct Caso {
         D data;
         H hora;
-        const char* esperado;
+        QString esperado;  // the content of Entrega
     };
     const Caso casos[] = {
         {D::tdSemData, H::thSemHorario,
-         "<Entrega><semData><tpPer>0</tpPer></semData><semHora><tpHor>0</tpHor></semHora>"
-         "</Entrega>"},
-        {D::tdAteData, H::thAteHorario,
-         "<Entrega><comData><tpPer>2</tpPer><dProg>2026-03-05</dProg></comData><comHora><tpHor>2"
-         "</tpHor><hProg>14:05:09</hProg></comHora></Entrega>"},
-        {D::tdApartirData, H::thApartirHorario,
-         "<Entrega><comData><tpPer>3</tpPer><dProg>2026-03-05</dProg></comData><comHora><tpHor>3"
-         "</tpHor><hProg>14:05:09</hProg></comHora></Entrega>"},
+         "<semData><tpPer>0</tpPer></semData><semHora><tpHor>0</tpHor></semHora>"},
+        {D::tdAteData, H::thAteHorario, comData(2) + comHora(2)},
+        {D::tdApartirData, H::thApartirHorario, comData(3) + comHora(3)},
         {D::tdNoPeriodo, H::thNoHorario,
-         "<Entrega><noPeriodo><tpPer>4</tpPer><dIni>2026-03-04</dIni><dFim>2026-03-06</dFim>"
-         "</noPeriodo><comHora><tpHor>1</tpHor><hProg>14:05:09</hProg></comHora></Entrega>"},
+         "<noPeriodo><tpPer>4</tpPer><dIni>2026-03-04</dIni><dFim>2026-03-06</dFim></noPeriodo>" +
+             comHora(1)},
         {D::tdNaData, H::thNoIntervalo,
-         "<Entrega><comData><tpPer>1</tpPer><dProg>2026-03-05</dProg></comData><noInter><tpHor>4"
-         "</tpHor><hIni>08:00:00</hIni><hFim>12:30:00</hFim></noInter></Entrega>"},
+         comData(1) +
+             "<noInter><tpHor>4</tpHor><hIni>08:00:00</hIni><hFim>12:30:00</hFim></noInter>"},
     };
     for (const Caso& k : casos) {
         TCTe c;
@@ -365,9 +369,9 @@ TEST_F(EscritaCTe, EachDeliveryChoice) {
         e.comHora().tpHor = k.hora;
         e.comHora().hProg = Momento(1899, 12, 30, 14, 5, 9);
         const QString xml = Escrever(c);
-        EXPECT_TRUE(xml.contains(QString::fromUtf8(k.esperado) + "<origCalc>"))
-            << k.esperado << "\n"
-            << xml.toStdString();
+        const QString esperado = "<Entrega>" + k.esperado + "</Entrega>";
+        EXPECT_TRUE(xml.contains(esperado + "<origCalc>")) << esperado.toStdString() << "\n"
+                                                           << xml.toStdString();
     }
 }
 

@@ -422,16 +422,9 @@ std::vector<TCTeXmlWriter::TNo> TCTeXmlWriter::Gerar_ferroEnv(const TFerroEnvCol
             !dfe::util::ValidarIE(e.IE, a.UF))
             Invalido("#12", "IE", QString());
         Anexar(n, AddNode(T::tcStr, "#13", "xNome", 2, 60, 1, e.xNome));
-        TEnderEmit endereco;
-        endereco.xLgr = a.xLgr;
-        endereco.nro = a.nro;
-        endereco.xCpl = a.xCpl;
-        endereco.xBairro = a.xBairro;
-        endereco.cMun = a.cMun;
-        endereco.xMun = a.xMun;
-        endereco.CEP = a.CEP;
-        endereco.UF = a.UF;
-        Anexar(n, Gerar_EnderecoEmit(QStringLiteral("enderFerro"), endereco, nullptr));
+        TNo endereco = ElementoSemPrefixo(QStringLiteral("enderFerro"));
+        Gerar_Logradouro(endereco.get(), a, 1058);
+        Anexar(n, std::move(endereco));
         return no;
     });
 }

@@ -49,8 +49,10 @@ void TCTeXmlWriter::Gerar_Logradouro(TFxXmlNode* n, const E& a, int cPais) {
                      a.xBairro, cMun, xMun, a.CEP, uf);
 }
 
-// The issuer's address kind is written by the closing groups.
+// The issuer's address kind is written by the closing groups, the railway's by the modal ones.
 template void TCTeXmlWriter::Gerar_Logradouro(TFxXmlNode* n, const TEnderEmit& endereco, int cPais);
+template void TCTeXmlWriter::Gerar_Logradouro(TFxXmlNode* n, const TEnderFerro& endereco,
+                                              int cPais);
 
 TCTeXmlWriter::TNo TCTeXmlWriter::Gerar_Endereco(const QString& nome, TEndereco& a) {
     TNo no = ElementoSemPrefixo(nome);

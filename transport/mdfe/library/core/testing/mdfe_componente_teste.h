@@ -74,7 +74,7 @@ protected:
         return item;
     }
 
-    FusoPorEstado fuso_;
+    FusoHorarioEstado fuso_;
     QTemporaryDir dir_;
     TFxMDFe mdfe_;
 };

@@ -202,12 +202,7 @@ TEST_F(DocumentosPorMunicipio, APaperNoteIsWrittenAsHeldOnlyInLayout100) {
     mdfe_.infMDFe().versao = 1.0;
     mdfe_.Ide().tpEmit = TTpEmitenteMDFe::teTranspCargaPropria;
     TinfNFCollectionItem& nf = Municipio(4106902, "Curitiba").infNF().New();
-    nf.CNPJ = QStringLiteral("11222333000181");
-    nf.UF = QStringLiteral("SP");
-    nf.nNF = 4321;
-    nf.serie = 3;
-    nf.dEmi = Momento(2026, 2, 28, 0, 0, 0);
-    nf.vNF = Quantidade(99990);
+    teste::PreencherNotaEmPapel(nf);
     EXPECT_TRUE(InfDoc().contains(QStringLiteral(
         "<infNF><CNPJ>11222333000181</CNPJ><UF>SP</UF><nNF>4321</nNF><serie>3</serie>"
         "<dEmi>2026-02-28</dEmi><vNF>99.99</vNF></infNF>")));

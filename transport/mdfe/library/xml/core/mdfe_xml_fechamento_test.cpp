@@ -77,40 +77,33 @@ TEST_F(GruposDeFechamento, Layout100LeavesOutInsuranceProductAndTechnician) {
 
 // One insurance entry alone, by issuer type and responsible party.
 TEST_F(GruposDeFechamento, TheInsuranceFormFollowsTheResponsiblePartyAndIssuerType) {
+    // The entry: the responsible party's group, then the insurer's when it is written.
+    const auto seg = [](const std::string& infResp, const std::string& infSeg) {
+        return "<seg><infResp>" + infResp + "</infResp>" + infSeg + "</seg>";
+    };
+    const std::string seguradora = "<infSeg><xSeg>SEG</xSeg><CNPJ>11222333000181</CNPJ></infSeg>";
     const struct {
         TTpEmitenteMDFe tpEmit;
         TRspSegMDFe resp;
         const char *doc, *xSeg, *cnpj;
-        const char* esperado;
+        std::string esperado;
         const char* alerta;  // the alerts of the entry, one a line
     } casos[] = {
         {TTpEmitenteMDFe::teTransportadora, TRspSegMDFe::rsEmitente, "11222333000181", "SEG",
-         "11222333000181",
-         "<seg><infResp><respSeg>1</respSeg></infResp><infSeg><xSeg>SEG</xSeg>"
-         "<CNPJ>11222333000181</CNPJ></infSeg></seg>",
-         nullptr},
+         "11222333000181", seg("<respSeg>1</respSeg>", seguradora), nullptr},
         {TTpEmitenteMDFe::teTransportadora, TRspSegMDFe::rsTomadorServico, "11222333000181", "SEG",
-         "11222333000181",
-         "<seg><infResp><respSeg>2</respSeg><CNPJ>11222333000181</CNPJ></infResp><infSeg>"
-         "<xSeg>SEG</xSeg><CNPJ>11222333000181</CNPJ></infSeg></seg>",
+         "11222333000181", seg("<respSeg>2</respSeg><CNPJ>11222333000181</CNPJ>", seguradora),
          nullptr},
         {TTpEmitenteMDFe::teTranspCTeGlobalizado, TRspSegMDFe::rsTomadorServico, "", "SEG",
-         "11222333000181",
-         "<seg><infResp><respSeg>2</respSeg></infResp><infSeg><xSeg>SEG</xSeg>"
-         "<CNPJ>11222333000181</CNPJ></infSeg></seg>",
-         nullptr},
+         "11222333000181", seg("<respSeg>2</respSeg>", seguradora), nullptr},
         {TTpEmitenteMDFe::teTranspCargaPropria, TRspSegMDFe::rsEmitente, "", "", "11222333000181",
-         "<seg><infResp><respSeg>1</respSeg></infResp></seg>", nullptr},
+         seg("<respSeg>1</respSeg>", ""), nullptr},
         {TTpEmitenteMDFe::teTranspCargaPropria, TRspSegMDFe::rsEmitente, "", "SEG", "",
-         "<seg><infResp><respSeg>1</respSeg></infResp></seg>", nullptr},
+         seg("<respSeg>1</respSeg>", ""), nullptr},
         {TTpEmitenteMDFe::teTranspCargaPropria, TRspSegMDFe::rsEmitente, "", "SEG",
-         "11222333000181",
-         "<seg><infResp><respSeg>1</respSeg></infResp><infSeg><xSeg>SEG</xSeg>"
-         "<CNPJ>11222333000181</CNPJ></infSeg></seg>",
-         nullptr},
+         "11222333000181", seg("<respSeg>1</respSeg>", seguradora), nullptr},
         {TTpEmitenteMDFe::teTransportadora, TRspSegMDFe::rsEmitente, "", "", "",
-         "<seg><infResp><respSeg>1</respSeg></infResp><infSeg><xSeg></xSeg>"
-         "<CNPJ>00000000000000</CNPJ></infSeg></seg>",
+         seg("<respSeg>1</respSeg>", "<infSeg><xSeg></xSeg><CNPJ>00000000000000</CNPJ></infSeg>"),
          "TAG:%TAGNIVEL% ID:#130/xSeg(Nome da Seguradora) - Nenhum valor informado.\n"
          "TAG:%TAGNIVEL% ID:#131/CNPJ(CNPJ) - Conteúdo inválido."},
     };

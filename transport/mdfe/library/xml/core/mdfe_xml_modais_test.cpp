@@ -14,67 +14,14 @@ namespace {
 using teste::Compactar;
 using teste::LerTestdata;
 using teste::Momento;
+using teste::PreencherAereo;
+using teste::PreencherAquav;
 using teste::PreencherDocumentos;
 using teste::PreencherFechamento;
+using teste::PreencherFerrov;
 using teste::PreencherManifesto;
 using teste::Quantidade;
 using teste::Trecho;
-
-void PreencherAereo(TMDFe& m) {
-    m.Ide().modal = TModalMDFe::moAereo;
-    Taereo& a = m.aereo();
-    a.nac = QStringLiteral("PR");
-    a.matr = QStringLiteral("ABC123");
-    a.nVoo = QStringLiteral("AB1234");
-    a.cAerEmb = QStringLiteral("SBGR");
-    a.cAerDes = QStringLiteral("SBCT");
-}
-
-void PreencherAquav(TMDFe& m, int terminais) {
-    m.Ide().modal = TModalMDFe::moAquaviario;
-    Taquav& a = m.aquav();
-    a.CNPJAgeNav = QStringLiteral("11222333000181");
-    a.irin = QStringLiteral("IRIN123");
-    a.tpEmb = QStringLiteral("01");
-    a.cEmbar = QStringLiteral("EMB01");
-    a.xEmbar = QStringLiteral("NAVIO TESTE");
-    a.nViagem = QStringLiteral("2026");
-    a.cPrtEmb = QStringLiteral("BRSSZ");
-    a.cPrtDest = QStringLiteral("BRPNG");
-    a.prtTrans = QStringLiteral("Porto de Itajai");
-    a.tpNav = TTipoNavegacao::tnCabotagem;
-    for (int i = 1; i <= terminais; ++i) {
-        TinfTermCarregCollectionItem& t = a.infTermCarreg().New();
-        t.cTermCarreg = QStringLiteral("T%1").arg(i);
-        t.xTermCarreg = QStringLiteral("Terminal %1").arg(i);
-    }
-    a.infTermDescarreg().New() = {QStringLiteral("D1"), QStringLiteral("Terminal Sul")};
-    a.infEmbComb().New() = {QStringLiteral("C01"), QStringLiteral("BALSA 1")};
-    a.infUnidCargaVazia().New() = {QStringLiteral("CONT1"), TUnidCarga::ucContainer};
-    a.infUnidTranspVazia().New() = {QStringLiteral("BALSA2"), TUnidTransp::utRodoReboque};
-    a.MMSI = QStringLiteral("123456789");
-}
-
-void PreencherFerrov(TMDFe& m, const char* prefixo) {
-    m.Ide().modal = TModalMDFe::moFerroviario;
-    Tferrov& f = m.ferrov();
-    f.xPref = QString::fromLatin1(prefixo);
-    f.xOri = QStringLiteral("ABC");
-    f.xDest = QStringLiteral("XYZ");
-    f.qVag = 2;
-    TvagCollectionItem& v1 = f.vag().New();
-    v1.pesoBC = Quantidade(12500);
-    v1.pesoR = Quantidade(10250);
-    v1.tpVag = QStringLiteral("HFE");
-    v1.serie = QStringLiteral("123");
-    v1.nVag = 45678;
-    v1.nSeq = 1;
-    v1.TU = Quantidade(60000);
-    TvagCollectionItem& v2 = f.vag().New();
-    v2.serie = QStringLiteral("124");
-    v2.nVag = 45679;
-    v2.TU = Quantidade(55500);
-}
 
 class GruposModais : public teste::EscritaManifesto {
 protected:

@@ -67,10 +67,7 @@ void Modo(TMDFe& m, TModalMDFe modal) {
             TinfCIOTCollectionItem& ciot = r.infANTT().infCIOT().New();
             ciot.CIOT = QStringLiteral("123456789012");
             ciot.CNPJCPF = QStringLiteral("11222333000181");
-            TdispCollectionItem& d = r.infANTT().valePed().disp().New();
-            d.CNPJForn = QStringLiteral("11222333000181");
-            d.CNPJPg = QStringLiteral("12345678909");
-            d.vValePed = Quantidade(10000);
+            teste::ValePedagio(r.infANTT().valePed(), "12345678909", Quantidade(10000));
             TinfPagCollectionItem& p =
                 teste::PagamentoAPrazo(r.infANTT().infPag(), TComp::tcFrete, Quantidade(500000));
             p.CNPJCPF = QStringLiteral("11222333000181");
@@ -85,46 +82,20 @@ void Modo(TMDFe& m, TModalMDFe modal) {
             break;
         }
         case TModalMDFe::moAereo: {
-            m.aereo() = {QStringLiteral("PR"),     QStringLiteral("ABC123"),
-                         QStringLiteral("AB1234"), QStringLiteral("SBGR"),
-                         QStringLiteral("SBCT"),   Momento(2026, 3, 3, 0, 0, 0)};
+            teste::PreencherAereo(m);
+            m.aereo().dVoo = Momento(2026, 3, 3, 0, 0, 0);
             teste::EntregaParcial(cte);
             break;
         }
         case TModalMDFe::moAquaviario: {
-            Taquav& a = m.aquav();
-            a.irin = QStringLiteral("IRIN1");
-            a.tpEmb = QStringLiteral("01");
-            a.cEmbar = QStringLiteral("E1");
-            a.xEmbar = QStringLiteral("NAVIO");
-            a.nViagem = QStringLiteral("12");
-            a.cPrtEmb = QStringLiteral("BRSSZ");
-            a.cPrtDest = QStringLiteral("BRPNG");
-            a.tpNav = TTipoNavegacao::tnCabotagem;
-            a.infTermCarreg().New() = {QStringLiteral("T1"), QStringLiteral("Terminal")};
-            a.infTermDescarreg().New() = {QStringLiteral("D1"), QStringLiteral("Sul")};
-            a.infEmbComb().New() = {QStringLiteral("C1"), QStringLiteral("BALSA")};
-            a.infUnidCargaVazia().New() = {QStringLiteral("CV1"), TUnidCarga::ucContainer};
-            a.infUnidTranspVazia().New() = {QStringLiteral("TV1"), TUnidTransp::utRodoReboque};
-            a.MMSI = QStringLiteral("123456789");
+            teste::PreencherAquav(m, 1);
             mun.infMDFeTransp().New().chMDFe = teste::kChaveMDFe;
             m.tot().qMDFe = 1;
             break;
         }
         case TModalMDFe::moFerroviario: {
-            Tferrov& f = m.ferrov();
-            f.xPref = QStringLiteral("PREF123456");
-            f.dhTrem = Momento(2026, 3, 3, 6, 30, 0);
-            f.xOri = QStringLiteral("ABC");
-            f.xDest = QStringLiteral("XYZ");
-            f.qVag = 1;
-            TvagCollectionItem& v = f.vag().New();
-            v.pesoBC = Quantidade(12500);
-            v.pesoR = Quantidade(10000);
-            v.serie = QStringLiteral("123");
-            v.nVag = 45678;
-            v.nSeq = 1;
-            v.TU = Quantidade(60000);
+            teste::PreencherFerrov(m, "PREF123456");
+            m.ferrov().dhTrem = Momento(2026, 3, 3, 6, 30, 0);
             break;
         }
     }
@@ -132,7 +103,7 @@ void Modo(TMDFe& m, TModalMDFe modal) {
 
 class LeitorMDFe : public ::testing::Test {
 protected:
-    teste::FusoPorEstado fuso_;
+    teste::FusoHorarioEstado fuso_;
 };
 
 TEST_F(LeitorMDFe, EveryModeReadBackAndWrittenAgainGivesTheSameText) {
@@ -158,9 +129,7 @@ TEST_F(LeitorMDFe, ALayout100ManifestWithPaperDocumentsReadsBackTheSame) {
         original.infMDFe().versao = 1.0;
         original.Ide().tpEmit = emitente;
         original.rodo().RNTRC = QStringLiteral("12345678");
-        TdispCollectionItem& d = original.rodo().valePed().disp().New();
-        d.CNPJForn = QStringLiteral("11222333000181");
-        d.CNPJPg = QStringLiteral("11222333000181");
+        teste::ValePedagio(original.rodo().valePed(), "11222333000181", {});
         TinfMunDescargaCollectionItem& mun = original.infDoc().infMunDescarga().Items(0);
         TinfCTCollectionItem& ct = mun.infCT().New();
         ct.nCT = QStringLiteral("778");
@@ -169,12 +138,7 @@ TEST_F(LeitorMDFe, ALayout100ManifestWithPaperDocumentsReadsBackTheSame) {
         ct.vCarga = Quantidade(1500500);
         mun.infNFe().New().chNFe = teste::kChaveNFe;
         TinfNFCollectionItem& nf = mun.infNF().New();
-        nf.CNPJ = QStringLiteral("11222333000181");
-        nf.UF = QStringLiteral("SP");
-        nf.nNF = 4321;
-        nf.serie = 3;
-        nf.dEmi = Momento(2026, 2, 28, 0, 0, 0);
-        nf.vNF = Quantidade(99990);
+        teste::PreencherNotaEmPapel(nf);
         nf.PIN = 12345;
         original.tot().qCT = 1;
         original.tot().qNF = 1;

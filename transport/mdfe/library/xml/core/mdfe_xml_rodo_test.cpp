@@ -18,6 +18,7 @@ using teste::LerTestdata;
 using teste::Momento;
 using teste::PreencherManifesto;
 using teste::Trecho;
+using teste::ValePedagio;
 
 Currency Reais(qint64 centavos) {
     return Currency::FromRaw(centavos * 100);
@@ -42,6 +43,13 @@ void Reboque(Trodo& r, const char* placa, int tara, int capKG, TTipoCarroceria c
     v.tpCar = car;
 }
 
+// The first toll device of both golden fragments: paid by its supplier, purchase 1001, by TAG.
+void ValeTAG(TvalePed& vale) {
+    TdispCollectionItem& d = ValePedagio(vale, "11222333000181", Reais(15050));
+    d.nCompra = QStringLiteral("1001");
+    d.tpValePed = TtpValePed::tvpTAG;
+}
+
 // The road data of the 3.00 golden fragment; `reboques` trailers (the fourth is one too many).
 void PreencherRodo(TMDFe& m, int reboques) {
     Trodo& r = m.rodo();
@@ -52,19 +60,9 @@ void PreencherRodo(TMDFe& m, int reboques) {
     ciot.CNPJCPF = QStringLiteral("11.222.333/0001-81");
 
     TvalePed& vp = a.valePed();
-    TdispCollectionItem& d1 = vp.disp().New();
-    d1.CNPJForn = QStringLiteral("11222333000181");
-    d1.CNPJPg = QStringLiteral("11222333000181");
-    d1.nCompra = QStringLiteral("1001");
-    d1.vValePed = Reais(15050);
-    d1.tpValePed = TtpValePed::tvpTAG;
-    TdispCollectionItem& d2 = vp.disp().New();
-    d2.CNPJForn = QStringLiteral("11222333000181");
-    d2.CNPJPg = QStringLiteral("12345678909");
-    d2.vValePed = Reais(2000);
-    TdispCollectionItem& d3 = vp.disp().New();
-    d3.CNPJForn = QStringLiteral("11222333000181");
-    d3.vValePed = Reais(1025);
+    ValeTAG(vp);
+    ValePedagio(vp, "12345678909", Reais(2000));
+    ValePedagio(vp, nullptr, Reais(1025));
     vp.categCombVeic = TcategCombVeic::tcVeicCom2Eixos;
 
     TinfContratanteCollectionItem& c1 = a.infContratante().New();
@@ -175,16 +173,8 @@ TEST_F(GrupoRodoviario, Layout100IsTheGoldenFragment) {
     r.RNTRC = QStringLiteral("12.345.678");
     r.CIOT = QStringLiteral("123456789012");
     Reboque(r, "DEF4G56", 5000, 30000, TTipoCarroceria::tcAberta);
-    TdispCollectionItem& d1 = r.valePed().disp().New();
-    d1.CNPJForn = QStringLiteral("11222333000181");
-    d1.CNPJPg = QStringLiteral("11222333000181");
-    d1.nCompra = QStringLiteral("1001");
-    d1.vValePed = Reais(15050);
-    d1.tpValePed = TtpValePed::tvpTAG;
-    TdispCollectionItem& d2 = r.valePed().disp().New();
-    d2.CNPJForn = QStringLiteral("11222333000181");
-    d2.CNPJPg = QStringLiteral("12345678909");  // 1.00 has no CPFPg and an optional CNPJPg
-    d2.CNPJPg.clear();
+    ValeTAG(r.valePed());
+    ValePedagio(r.valePed(), nullptr, {});  // 1.00 has no CPFPg and an optional CNPJPg
     r.infANTT().RNTRC = QStringLiteral("99999999");
     r.codAgPorto = QStringLiteral("AGP123");
     r.lacRodo().New().nLacre = QStringLiteral("L001");
@@ -316,9 +306,7 @@ TEST_F(GrupoRodoviarioEsquema, TheSchemaRefusesWhatOnlyAnAlertReports) {
         << so.toStdString();
 
     // The same group with a device is accepted: the refusal is the category alone.
-    TdispCollectionItem& d = outro.rodo().infANTT().valePed().disp().New();
-    d.CNPJForn = QStringLiteral("11222333000181");
-    d.vValePed = Reais(1000);
+    ValePedagio(outro.rodo().infANTT().valePed(), nullptr, Reais(1000));
     escritor.GerarXml();
     EXPECT_TRUE(Valida(RodoSozinho(QString::fromUtf8(escritor.Document().Xml())),
                        "mdfeModalRodoviario_v3.00.xsd"));

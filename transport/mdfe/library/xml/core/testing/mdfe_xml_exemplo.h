@@ -11,27 +11,12 @@
 
 #include "bo_caminhos.h"
 #include "platform/base/date_time.h"
-#include "platform/fxutil/fuso_horario.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
+#include "transport/testing/fuso_horario_estado_teste.h"
 
 namespace transport::mdfe::teste {
 
-// Holds the time zone on the state rule for as long as it lives (dates come out the same on any
-// machine), and puts back the one in force before.
-class FusoPorEstado {
-public:
-    FusoPorEstado() : anterior_(platform::fxutil::TimeZoneConf::Global()) {
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
-    }
-    ~FusoPorEstado() { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
-    FusoPorEstado(const FusoPorEstado&) = delete;
-    FusoPorEstado& operator=(const FusoPorEstado&) = delete;
-
-private:
-    platform::fxutil::TimeZoneConf anterior_;
-};
+using transport::teste::FusoHorarioEstado;
 
 inline platform::base::TDateTime Momento(int ano, int mes, int dia, int h, int m, int s) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(h, m, s));
@@ -138,6 +123,18 @@ inline TinfPagCollectionItem& PagamentoAVista(TinfPagCollection& lista, const QS
     return p;
 }
 
+// A toll device of the supplier of CNPJ 11222333000181 of that value, paid by pagador (null: no
+// payer).
+inline TdispCollectionItem& ValePedagio(TvalePed& vale, const char* pagador,
+                                        platform::base::Currency valor) {
+    TdispCollectionItem& d = vale.disp().New();
+    d.CNPJForn = QStringLiteral("11222333000181");
+    if (pagador)
+        d.CNPJPg = QString::fromLatin1(pagador);
+    d.vValePed = valor;
+    return d;
+}
+
 // One unloading municipality with one CT-e and its totals: the least a carrier's manifest
 // carries.
 inline void PreencherDocumentos(TMDFe& m) {
@@ -149,6 +146,17 @@ inline void PreencherDocumentos(TMDFe& m) {
     m.tot().vCarga = Quantidade(1000000);
     m.tot().cUnid = TUnidMed::uKG;
     m.tot().qCarga = Quantidade(1000000);
+}
+
+// A paper note of a manifest of layout 1.00: CNPJ 11222333000181 of SP, number 4321 of series
+// 3, issued on 2026-02-28, of 99.99, without PIN.
+inline void PreencherNotaEmPapel(TinfNFCollectionItem& nf) {
+    nf.CNPJ = QStringLiteral("11222333000181");
+    nf.UF = QStringLiteral("SP");
+    nf.nNF = 4321;
+    nf.serie = 3;
+    nf.dEmi = Momento(2026, 2, 28, 0, 0, 0);
+    nf.vNF = Quantidade(99990);
 }
 
 // The groups after the documents, every one filled: two insurance entries, the product of a
@@ -188,6 +196,68 @@ inline void PreencherFechamento(TMDFe& m) {
     r.xContato = QStringLiteral("Suporte Tecnico");
     r.email = QStringLiteral("suporte@teste.com.br");
     r.fone = QStringLiteral("1133334444");
+}
+
+// The modal groups, each setting its modal in the identification. An air group without the
+// flight date.
+inline void PreencherAereo(TMDFe& m) {
+    m.Ide().modal = TModalMDFe::moAereo;
+    Taereo& a = m.aereo();
+    a.nac = QStringLiteral("PR");
+    a.matr = QStringLiteral("ABC123");
+    a.nVoo = QStringLiteral("AB1234");
+    a.cAerEmb = QStringLiteral("SBGR");
+    a.cAerDes = QStringLiteral("SBCT");
+}
+
+// A waterway group of both layouts with that many loading terminals and one entry of every
+// other list.
+inline void PreencherAquav(TMDFe& m, int terminais) {
+    m.Ide().modal = TModalMDFe::moAquaviario;
+    Taquav& a = m.aquav();
+    a.CNPJAgeNav = QStringLiteral("11222333000181");
+    a.irin = QStringLiteral("IRIN123");
+    a.tpEmb = QStringLiteral("01");
+    a.cEmbar = QStringLiteral("EMB01");
+    a.xEmbar = QStringLiteral("NAVIO TESTE");
+    a.nViagem = QStringLiteral("2026");
+    a.cPrtEmb = QStringLiteral("BRSSZ");
+    a.cPrtDest = QStringLiteral("BRPNG");
+    a.prtTrans = QStringLiteral("Porto de Itajai");
+    a.tpNav = TTipoNavegacao::tnCabotagem;
+    for (int i = 1; i <= terminais; ++i) {
+        TinfTermCarregCollectionItem& t = a.infTermCarreg().New();
+        t.cTermCarreg = QStringLiteral("T%1").arg(i);
+        t.xTermCarreg = QStringLiteral("Terminal %1").arg(i);
+    }
+    a.infTermDescarreg().New() = {QStringLiteral("D1"), QStringLiteral("Terminal Sul")};
+    a.infEmbComb().New() = {QStringLiteral("C01"), QStringLiteral("BALSA 1")};
+    a.infUnidCargaVazia().New() = {QStringLiteral("CONT1"), TUnidCarga::ucContainer};
+    a.infUnidTranspVazia().New() = {QStringLiteral("BALSA2"), TUnidTransp::utRodoReboque};
+    a.MMSI = QStringLiteral("123456789");
+}
+
+// A rail group with that train prefix, no release time, and two wagons, the second without
+// weights.
+inline void PreencherFerrov(TMDFe& m, const char* prefixo) {
+    m.Ide().modal = TModalMDFe::moFerroviario;
+    Tferrov& f = m.ferrov();
+    f.xPref = QString::fromLatin1(prefixo);
+    f.xOri = QStringLiteral("ABC");
+    f.xDest = QStringLiteral("XYZ");
+    f.qVag = 2;
+    TvagCollectionItem& v1 = f.vag().New();
+    v1.pesoBC = Quantidade(12500);
+    v1.pesoR = Quantidade(10250);
+    v1.tpVag = QStringLiteral("HFE");
+    v1.serie = QStringLiteral("123");
+    v1.nVag = 45678;
+    v1.nSeq = 1;
+    v1.TU = Quantidade(60000);
+    TvagCollectionItem& v2 = f.vag().New();
+    v2.serie = QStringLiteral("124");
+    v2.nVag = 45679;
+    v2.TU = Quantidade(55500);
 }
 
 // A golden file of the writer tests.
