@@ -19,7 +19,7 @@ namespace {
 using namespace transport::mdfe;
 
 struct Ambiente {
-    teste::FusoPorEstado fuso;
+    teste::FusoHorarioEstado fuso;
     dfe::testing::FabricaCertificados fabrica;
     TFxMDFe mdfe;
     Ambiente() {

@@ -93,7 +93,7 @@ QString Endereco(dfe::TFxDFe& fx, const char* prefixo, const QString& uf, TFxTip
 // Signs and validates one document of the case for a state and environment; returns the QR
 // code written, or the error.
 QString AssinarMDFe(const QString& uf, TFxTipoAmbiente amb) {
-    transport::mdfe::teste::FusoPorEstado fuso;
+    transport::mdfe::teste::FusoHorarioEstado fuso;
     transport::mdfe::TFxMDFe fx;
     Configurar(fx, SchemasMDFe(), uf, amb);
     transport::mdfe::TManifesto& item = fx.Manifestos().Add();
