@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QSaveFile>
 #include <filesystem>
-#include <iterator>
 
 #include "dfe/util/core/texto_xml.h"
 #include "platform/fxutil/texto.h"
@@ -159,10 +158,21 @@ const struct {
     {Op::opConsultarExcecao, nullptr, "ConsultarExcecao"},
 };
 
+// The operator's name in messages; a value outside the enumeration names none.
 QString IntegradoraTexto(TCIOTIntegradora i) {
-    static const char* const kNomes[] = {"Nenhum", "eFrete", "Repom", "Pamcard", "ANTT"};
-    const auto n = static_cast<std::size_t>(i);
-    return QString::fromLatin1(n < std::size(kNomes) ? kNomes[n] : kNomes[0]);
+    using I = TCIOTIntegradora;
+    constexpr const char* kNenhum = "Nenhum";
+    static const struct {
+        I integradora;
+        const char* nome;
+    } kNomes[] = {
+        {I::iNone, kNenhum},      {I::ieFrete, "eFrete"}, {I::iRepom, "Repom"},
+        {I::iPamcard, "Pamcard"}, {I::iANTT, "ANTT"},
+    };
+    for (const auto& n : kNomes)
+        if (n.integradora == i)
+            return QString::fromLatin1(n.nome);
+    return QString::fromLatin1(kNenhum);
 }
 
 }  // namespace

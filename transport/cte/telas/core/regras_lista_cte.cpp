@@ -1,24 +1,12 @@
 #include "transport/cte/telas/core/regras_lista_cte.h"
 
-#include <cstddef>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
 
+#include "transport/shared/emission/core/valor_do_codigo.h"
+
 namespace transport {
-
-namespace {
-
-// The value a table of codes gives the code, or Padrao.
-template <class V, std::size_t N>
-V ValorDoCodigo(const std::pair<int, V> (&Tabela)[N], int Codigo, V Padrao) {
-    for (const auto& [codigo, valor] : Tabela)
-        if (codigo == Codigo)
-            return valor;
-    return Padrao;
-}
-
-}  // namespace
 
 bool TLinhaListaCTe::AbertoSemChave() const {
     return Existe && Situacao.trimmed() == QLatin1String("A") && Chave.trimmed().isEmpty();

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "transport/shared/emission/core/valor_do_codigo.h"
+
 namespace transport {
 
 template <class TStatus>
@@ -18,10 +20,8 @@ struct TTextoStatusEmissao {
 // The text of `Status` in `Textos`; empty for a step it does not list.
 template <class TStatus, std::size_t N>
 QString TextoStatusEmissao(const TTextoStatusEmissao<TStatus> (&Textos)[N], TStatus Status) {
-    for (const TTextoStatusEmissao<TStatus>& t : Textos)
-        if (t.status == Status)
-            return QString::fromUtf8(t.texto);
-    return QString();
+    const char* texto = ValorDoCodigo(Textos, Status, static_cast<const char*>(nullptr));
+    return texto ? QString::fromUtf8(texto) : QString();
 }
 
 }  // namespace transport

@@ -2,7 +2,6 @@
 // groups: payees, fiscal documents with their parties, vehicles, route, toll, freight,
 // instalments, settlement and pickups.
 
-#include <array>
 #include <span>
 
 #include "transport/ciot/library/model/core/ciot.h"
@@ -141,65 +140,52 @@ const W::TPar<V> kVeiculoTac[] = {
     {"viagem.veiculo%d.eixos.numero", T::tcInt, kSim, 1, 2, CIOT_VALOR(s.NumeroEixos)},
 };
 
-// The route's pairs in the order every request writes them: only the contract declaration
-// has the route's id, only InsertRoute and Router the country, state and city names of its ends.
+// The requests that write a pair of the route group: the contract declaration, InsertRoute
+// and Router, or all three.
+enum TUsoRota { kContrato, kInclusao, kTodos };
+
+template <class S>
 struct TParRota {
-    W::TPar<TRota> par;
-    bool contrato, inclusao;
+    W::TPar<S> par;
+    TUsoRota uso;
 };
 
-const TParRota kRota[] = {
-    {{"viagem.rota.id", T::tcInt, kNao, 1, 10, CIOT_VALOR(s.Id)}, true, false},
-    {{"viagem.rota.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.Nome)}, true, true},
-    {{"viagem.origem.pais.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.OrigemPaisNome)}, false, true},
+// The route's pairs in the order every request writes them: only the contract declaration
+// has the route's id, only InsertRoute and Router the country, state and city names of its ends.
+const TParRota<TRota> kRota[] = {
+    {{"viagem.rota.id", T::tcInt, kNao, 1, 10, CIOT_VALOR(s.Id)}, kContrato},
+    {{"viagem.rota.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.Nome)}, kTodos},
+    {{"viagem.origem.pais.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.OrigemPaisNome)}, kInclusao},
     {{"viagem.origem.estado.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.OrigemEstadoNome)},
-     false,
-     true},
-    {{"viagem.origem.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.OrigemCidadeIbge)},
-     true,
-     true},
+     kInclusao},
+    {{"viagem.origem.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.OrigemCidadeIbge)}, kTodos},
     {{"viagem.origem.cidade.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.OrigemCidadeNome)},
-     false,
-     true},
+     kInclusao},
     {{"viagem.origem.cidade.latitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.OrigemCidadeLatitude)},
-     true,
-     true},
+     kTodos},
     {{"viagem.origem.cidade.longitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.OrigemCidadeLongitude)},
-     true,
-     true},
+     kTodos},
     {{"viagem.origem.cidade.cep", T::tcStr, kNao, 1, 8, CIOT_VALOR(Digitos(s.OrigemCidadeCep))},
-     true,
-     true},
+     kTodos},
     {{"viagem.origem.eixo.indicador", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.OrigemEixoSuspenso))},
-     true,
-     true},
-    {{"viagem.destino.pais.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.DestinoPaisNome)},
-     false,
-     true},
+     kTodos},
+    {{"viagem.destino.pais.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.DestinoPaisNome)}, kInclusao},
     {{"viagem.destino.estado.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.DestinoEstadoNome)},
-     false,
-     true},
-    {{"viagem.destino.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.DestinoCidadeIbge)},
-     true,
-     true},
+     kInclusao},
+    {{"viagem.destino.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.DestinoCidadeIbge)}, kTodos},
     {{"viagem.destino.cidade.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.DestinoCidadeNome)},
-     false,
-     true},
+     kInclusao},
     {{"viagem.destino.cidade.latitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.DestinoCidadeLatitude)},
-     true,
-     true},
+     kTodos},
     {{"viagem.destino.cidade.longitude", T::tcStr, kNao, 1, 10,
       CIOT_VALOR(s.DestinoCidadeLongitude)},
-     true,
-     true},
+     kTodos},
     {{"viagem.destino.cidade.cep", T::tcStr, kNao, 1, 8, CIOT_VALOR(Digitos(s.DestinoCidadeCep))},
-     true,
-     true},
+     kTodos},
     {{"viagem.destino.eixo.indicador", T::tcStr, kSim, 1, 1,
       CIOT_VALOR(Flag(s.DestinoEixoSuspenso))},
-     true,
-     true},
-    {{"viagem.ponto.qtde", T::tcInt, kNao, 1, 10, CIOT_VALOR(s.Pontos().Count())}, true, true},
+     kTodos},
+    {{"viagem.ponto.qtde", T::tcInt, kNao, 1, 10, CIOT_VALOR(s.Pontos().Count())}, kTodos},
 };
 const W::TPar<TRota> kRotaOpcoes[] = {
     {"viagem.obter.postos", T::tcStr, kNao, 1, 1, CIOT_VALOR(Flag(s.ObterPostos))},
@@ -207,22 +193,21 @@ const W::TPar<TRota> kRotaOpcoes[] = {
 };
 
 using PT = TRotaPontoCollectionItem;
-const W::TPar<PT> kPonto[] = {
-    {"viagem.ponto%d.pais.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.PaisNome)},
-    {"viagem.ponto%d.estado.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.EstadoNome)},
-    {"viagem.ponto%d.cidade.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.CidadeNome)},
-    {"viagem.ponto%d.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.CidadeIbge)},
-    {"viagem.ponto%d.cidade.cep", T::tcStr, kNao, 1, 8, CIOT_VALOR(Digitos(s.CidadeCep))},
-    {"viagem.ponto%d.cidade.latitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.CidadeLatitude)},
-    {"viagem.ponto%d.cidade.longitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.CidadeLongitude)},
-    {"viagem.ponto%d.eixo.indicador", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.EixoSuspenso))},
+const TParRota<PT> kPonto[] = {
+    {{"viagem.ponto%d.pais.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.PaisNome)}, kTodos},
+    {{"viagem.ponto%d.estado.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.EstadoNome)}, kTodos},
+    {{"viagem.ponto%d.cidade.nome", T::tcStr, kNao, 1, 50, CIOT_VALOR(s.CidadeNome)}, kTodos},
+    // InsertRoute and Router take a point's city code up to 50 long.
+    {{"viagem.ponto%d.cidade.ibge", T::tcInt, kNao, 1, 7, CIOT_VALOR(s.CidadeIbge)}, kContrato},
+    {{"viagem.ponto%d.cidade.ibge", T::tcInt, kNao, 1, 50, CIOT_VALOR(s.CidadeIbge)}, kInclusao},
+    {{"viagem.ponto%d.cidade.cep", T::tcStr, kNao, 1, 8, CIOT_VALOR(Digitos(s.CidadeCep))}, kTodos},
+    {{"viagem.ponto%d.cidade.latitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.CidadeLatitude)},
+     kTodos},
+    {{"viagem.ponto%d.cidade.longitude", T::tcStr, kNao, 1, 10, CIOT_VALOR(s.CidadeLongitude)},
+     kTodos},
+    {{"viagem.ponto%d.eixo.indicador", T::tcStr, kSim, 1, 1, CIOT_VALOR(Flag(s.EixoSuspenso))},
+     kTodos},
 };
-// InsertRoute and Router take a point's city code up to 50 long.
-const auto kPontoInclusao = [] {
-    auto pares = std::to_array(kPonto);
-    pares[3].max = 50;
-    return pares;
-}();
 
 const W::TPar<TPedagio> kPedagio[] = {
     {"viagem.pedagio.idavolta", T::tcStr, kNao, 1, 1, CIOT_VALOR(Flag(s.IdaVolta))},
@@ -367,14 +352,16 @@ void TCIOTW_Pamcard::GerarVeiculos(const A& a) {
 }
 
 void TCIOTW_Pamcard::GerarParesRota(const TRota& r, bool contrato) {
-    for (const TParRota& p : kRota) {
-        if (contrato ? p.contrato : p.inclusao)
-            GerarPares<TRota>({&p.par, 1}, r);
-    }
-    const std::span<const W::TPar<PT>> ponto =
-        contrato ? std::span<const W::TPar<PT>>(kPonto) : kPontoInclusao;
+    const TUsoRota pedido = contrato ? kContrato : kInclusao;
+    // The pairs of a table that this request writes.
+    const auto gerar = [&](const auto& tabela, const auto& fonte, int indice) {
+        for (const auto& p : tabela)
+            if (p.uso == kTodos || p.uso == pedido)
+                GerarPares(std::span(&p.par, 1), fonte, indice);
+    };
+    gerar(kRota, r, 0);
     for (int i = 0; i < r.Pontos().Count(); ++i)
-        GerarPares<PT>(ponto, r.Pontos()[i], i + 1);
+        gerar(kPonto, r.Pontos()[i], i + 1);
 }
 
 void TCIOTW_Pamcard::GerarRota(const TRota& r) {

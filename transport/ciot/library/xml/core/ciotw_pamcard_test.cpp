@@ -438,6 +438,39 @@ TEST(EscritaPamcard, EdgeCasesOfTheSecondaryRequests) {
         EXPECT_FALSE(e.Alertas().contains("viagem.ponto1.cidade.ibge"));
     }
     {
+        SCOPED_TRACE("grupo da rota: nomes das pontas fora do contrato, ponto ate 7 no contrato");
+        const struct {
+            TpOperacao op;
+            TRota& (*rota)(TCIOT&);
+            bool contrato;
+            bool id;  // Router writes the route's id among its vehicle's pairs
+        } kPedidos[] = {
+            {TpOperacao::opAdicionar,
+             [](TCIOT& c) -> TRota& { return c.AdicionarOperacao().Rota(); }, true, true},
+            {TpOperacao::opIncluirRota, [](TCIOT& c) -> TRota& { return c.IncluirRota().Rota(); },
+             false, false},
+            {TpOperacao::opRoteirizar, [](TCIOT& c) -> TRota& { return c.Roterizar().Rota(); },
+             false, true},
+        };
+        for (const auto& p : kPedidos) {
+            SCOPED_TRACE(TpOperacaoToStr(p.op).toStdString());
+            TEscritaPamcard e;
+            TRota& r = p.rota(e.ciot);
+            r.Id = 31;
+            r.OrigemCidadeNome = "Sao Paulo";
+            r.DestinoPaisNome = "Brasil";
+            r.Pontos().New().CidadeIbge = 12345678;
+            e.Gerar(p.op);
+            EXPECT_EQ(e.Xml().contains("<key>viagem.rota.id</key>"), p.id);
+            EXPECT_EQ(e.Xml().contains("<key>viagem.origem.cidade.nome</key>"), !p.contrato);
+            EXPECT_EQ(e.Xml().contains("<key>viagem.destino.pais.nome</key>"), !p.contrato);
+            EXPECT_TRUE(e.Xml().contains("<key>viagem.ponto1.cidade.ibge</key><value>12345678<"));
+            EXPECT_EQ(e.Alertas().contains("value(viagem.ponto1.cidade.ibge) - Tamanho maior que o "
+                                           "máximo permitido"),
+                      p.contrato);
+        }
+    }
+    {
         SCOPED_TRACE("texto em branco opcional sem par");
         TEscritaPamcard e;
         e.ciot.CancelarOperacao().IdOperacaoCliente = "   ";
