@@ -15,6 +15,7 @@
 #include "platform/base/date_time.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/testing/cte_eventos_exemplo.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/evento_esquema_teste.h"
 #include "transport/testing/retorno_evento_teste.h"
@@ -213,16 +214,7 @@ TEST_F(LeituraEventoCTeTest, EveryRequestReadsBackIntoTheSameRequest) {
         d.xJustMotivo = "DESTINATARIO AUSENTE NO ENDERECO INFORMADO";
         d.infEntrega.New().chNFe = Chave();
         d.infCorrecao.New() = {"rem", "xNome", "NOVO NOME", 12};
-        TInfGTVCollectionItem& g = d.infGTV.New();
-        g.nDoc = "12345678901234567890";
-        g.id = "ABCDEFGHIJ1234567890";
-        g.dEmi = platform::base::DateToTDateTime(QDate(2026, 3, 9));
-        g.nDV = 1;
-        g.qCarga = Currency::FromInt(3);
-        g.infEspecie.New() = {TEspecie::teCheque, Currency::FromInt(20)};
-        g.rem = {"11222333000181", "", "SP", "BANCO"};
-        g.dest = {"12345678909", "", "RJ", "AGENCIA"};
-        g.RNTRC = "12345678";
+        teste::GTVDeExemplo(d.infGTV.New());
         d.pgto = {"17", "11222333000181", "60746948", 2, "TX1"};
         d.vBCCredPres = 10;
         d.cCredPres = dfe::TcCredPres::cp05;
