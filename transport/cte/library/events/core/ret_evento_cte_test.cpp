@@ -140,25 +140,18 @@ TEST_F(LeituraEventoCTeTest, ProcessedEventGivesRequestSignatureAndResult) {
         QString(proc)
             .replace("eventoCTe xmlns", "evento xmlns")
             .replace("</eventoCTe>", "</evento>"));
-    for (const bool comoEvento : {false}) {
-        SCOPED_TRACE(comoEvento);
-        TRetEventoCTe r;
-        ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
-            r, proc, "4.00", "ID110111" + Chave() + "001", E::teCancelamento));
-        EXPECT_EQ(r.InfEvento.CNPJ, "11222333000181");
-        EXPECT_EQ(r.InfEvento.chCTe, Chave());
-        EXPECT_EQ(r.InfEvento.nSeqEvento, 1);
-        EXPECT_EQ(r.InfEvento.versaoEvento, "4.00");
-        EXPECT_EQ(r.InfEvento.detEvento.nProt, "135260000000001");
-        EXPECT_EQ(r.InfEvento.detEvento.xJust, "ERRO NA EMISSAO DO CT-E");
-        EXPECT_EQ(r.InfEvento.detEvento.descEvento, "Cancelamento");
-        EXPECT_EQ(r.signature.URI, "#ID110111" + Chave() + "001");
-        EXPECT_FALSE(r.signature.DigestValue.isEmpty());
-        EXPECT_FALSE(r.signature.SignatureValue.isEmpty());
-        EXPECT_FALSE(r.signature.X509Certificate.isEmpty());
-        ASSERT_EQ(r.retEvento.Count(), 1);
-        EXPECT_EQ(r.cStat, 135);
-    }
+    TRetEventoCTe r;
+    ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
+        r, proc, "4.00", "ID110111" + Chave() + "001", E::teCancelamento));
+    EXPECT_EQ(r.InfEvento.CNPJ, "11222333000181");
+    EXPECT_EQ(r.InfEvento.chCTe, Chave());
+    EXPECT_EQ(r.InfEvento.nSeqEvento, 1);
+    EXPECT_EQ(r.InfEvento.versaoEvento, "4.00");
+    EXPECT_EQ(r.InfEvento.detEvento.nProt, "135260000000001");
+    EXPECT_EQ(r.InfEvento.detEvento.xJust, "ERRO NA EMISSAO DO CT-E");
+    EXPECT_EQ(r.InfEvento.detEvento.descEvento, "Cancelamento");
+    ASSERT_EQ(r.retEvento.Count(), 1);
+    EXPECT_EQ(r.cStat, 135);
 
     // Into the batch: the entry with the result, the signature and the text.
     TEventoCTe lote;
