@@ -21,7 +21,8 @@ void ConferirPedidoRenomeadoRecusado(const QString& renomeado) {
     EXPECT_TRUE(r.InfEvento.Id.isEmpty());
 }
 
-// The processed event read as an answer: its version, the request's Id and event type.
+// The processed event read as an answer: its version, the request's Id and event type, and the
+// request's signature (its reference the Id).
 template <class TRetEvento, class TTipo>
 void LerRetornoProcessado(TRetEvento& r, const QString& proc, const QString& versao,
                           const QString& id, TTipo tpEvento) {
@@ -30,6 +31,10 @@ void LerRetornoProcessado(TRetEvento& r, const QString& proc, const QString& ver
     EXPECT_EQ(r.versao, versao);
     EXPECT_EQ(r.InfEvento.Id, id);
     EXPECT_EQ(r.InfEvento.tpEvento, tpEvento);
+    EXPECT_EQ(r.signature.URI, "#" + id);
+    EXPECT_FALSE(r.signature.DigestValue.isEmpty());
+    EXPECT_FALSE(r.signature.SignatureValue.isEmpty());
+    EXPECT_FALSE(r.signature.X509Certificate.isEmpty());
 }
 
 // The processed event read into an event list: its first entry keeps the text it was read

@@ -14,6 +14,7 @@
 #include "platform/base/erro.h"
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/cte_webservices.h"
+#include "transport/testing/cte_eventos_exemplo.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/cte_soap_teste.h"
 
@@ -204,20 +205,7 @@ TEST_F(EventoCTeWS, EachTypeAndServerGoesToItsService) {
     cte_.EventoCTe().Evento.Clear();
     TInfEvento& epec = Cancelamento();
     epec.tpEvento = TFxTipoEvento::teEPEC;
-    TDetEvento& d = epec.detEvento;
-    d.xJust = "SEFAZ FORA DO AR POR PROBLEMAS TECNICOS";
-    d.vICMS = teste::V("18");
-    d.vTPrest = teste::V("150");
-    d.vCarga = teste::V("1000");
-    d.toma = TTomador::tmRemetente;
-    d.UF = "SP";
-    d.CNPJCPF = "46377222000129";
-    d.IE = "123456789110";
-    d.modal = dfe::TModal::mdRodoviario;
-    d.UFIni = "SP";
-    d.UFFim = "RJ";
-    d.tpCTe = TTipoCTe::tcNormal;
-    d.dhEmi = teste::Momento(2026, 3, 10, 9, 0);
+    teste::EPECDeExemplo(epec.detEvento);
     Rotas({{"/an4", {Resposta(135, Chave(), "110113", 135)}}});
     ASSERT_TRUE(Ws().Executar()) << Ws().Msg().toStdString();
     EXPECT_EQ(srv_->Pedidos().back().path, "/ws/an4");

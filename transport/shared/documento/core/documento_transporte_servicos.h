@@ -92,6 +92,14 @@ inline dfe::TFxTipoEvento TipoEventoDoCodigo(bool& ok, const QString& codigo,
     return static_cast<dfe::TFxTipoEvento>(codigos.Valor(ok, codigo));
 }
 
+// The event type of a code among a family's event types (`tipos`, in the family's order); the
+// codes are built on the first call.
+template <const auto& tipos>
+dfe::TFxTipoEvento TipoEventoDaFamilia(bool& ok, const QString& codigo) {
+    static const TCodigosLidos codigos = CodigosDosTiposEvento(tipos);
+    return TipoEventoDoCodigo(ok, codigo, codigos);
+}
+
 #define DOC_TRANSP_SERVICO(m, servico, schema) {L::m, servico, S::schema},
 #define DOC_TRANSP_NOME_SCHEMA(m) #m,
 

@@ -6,178 +6,105 @@
 #include <vector>
 
 #include "dfe/base/core/dfe_exception.h"
+#include "transport/testing/tabelas_codigos_teste.h"
 
 namespace transport::ciot {
 namespace {
 
-// One enumeration's published rows: (ordinal, name, code); "-" where the enumeration has no
-// such conversion.
-struct TLinhaEsperada {
-    int ordinal;
-    const char* nome;
-    const char* codigo;
-};
+using teste::Codigos;
+using teste::Tabela;
 
-struct TEnumeracao {
-    const char* tipo;
-    std::vector<TLinhaEsperada> linhas;
-    std::function<QString(int)> nome;    // empty: no name conversion
-    std::function<QString(int)> codigo;  // empty: no code conversion
-    std::function<int(bool&, const QString&)> deCodigo;
-};
-
-template <typename E>
-std::function<QString(int)> PorOrdinal(QString (*f)(E)) {
-    return [f](int i) { return f(static_cast<E>(i)); };
-}
-template <typename E>
-std::function<int(bool&, const QString&)> DeCodigo(E (*f)(bool&, const QString&)) {
-    return [f](bool& ok, const QString& s) { return static_cast<int>(f(ok, s)); };
-}
-
-std::vector<TEnumeracao> Enumeracoes() {
+// Each enumeration's published rows: (ordinal, code, name; no name where the enumeration has no
+// name conversion). A code outside the table ("X") gives the first member, not found.
+std::vector<teste::TabelaCodigos> Enumeracoes() {
     return {
-        {"tpTipoConta",
-         {{0, "Indefinido", "0"},
-          {1, "ContaCorrente", "1"},
-          {2, "ContaPoupanca", "2"},
-          {3, "ContaPagamentos", "3"}},
-         PorOrdinal(TipoContaToStr),
-         PorOrdinal(TipoContaToCodigo),
-         DeCodigo(CodigoToTipoConta)},
-        {"tpTipoEmbalagem",
-         {{0, "Indefinido", "0"},
-          {1, "Bigbag", "1"},
-          {2, "Pallet", "2"},
-          {3, "Granel", "3"},
-          {4, "Container", "4"},
-          {5, "Saco", "5"},
-          {6, "Caixa", "6"},
-          {7, "Unitario", "7"},
-          {8, "Fardo", "8"},
-          {9, "Tanque", "9"}},
-         PorOrdinal(TipoEmbalagemToStr),
-         PorOrdinal(TipoEmbalagemToCodigo),
-         DeCodigo(CodigoToTipoEmbalagem)},
-        {"TpTipoViagem",
-         {{0, "Indefinido", "0"},
-          {1, "Padrao", "1"},
-          {2, "TAC_Agregado", "2"},
-          {3, "Frota", "3"},
-          {4, "Fracionado", "4"}},
-         PorOrdinal(TipoViagemToStr),
-         PorOrdinal(TipoViagemToCodigo),
-         DeCodigo(CodigoToTipoViagem)},
-        {"TpUnidadeDeMedidaDaMercadoria",
-         {{0, "Indefinido", "0"}, {1, "Tonelada", "1"}, {2, "Kg", "2"}},
-         PorOrdinal(UnidadeDeMedidaToStr),
-         PorOrdinal(UnidadeDeMedidaToCodigo),
-         DeCodigo(CodigoToUnidadeDeMedida)},
-        {"TpViagemTipoDeCalculo",
-         {{0, "SemQuebra", "1"}, {1, "QuebraSomenteUltrapassado", "2"}, {2, "QuebraIntegral", "3"}},
-         PorOrdinal(ViagemTipoDeCalculoToStr),
-         PorOrdinal(ViagemTipoDeCalculoToCodigo),
-         DeCodigo(CodigoToViagemTipoDeCalculo)},
-        {"TpTipoProporcao",
-         {{0, "Nenhum", "0"}, {1, "Porcentagem", "1"}, {2, "Absoluto", "2"}},
-         PorOrdinal(TipoProporcaoToStr),
-         PorOrdinal(TipoProporcaoToCodigo),
-         DeCodigo(CodigoToTipoProporcao)},
-        {"TpDiferencaFrete",
-         {{0, "SemDiferenca", "1"}, {1, "SomenteUltrapassado", "2"}, {2, "Integral", "3"}},
-         PorOrdinal(DiferencaFreteToStr),
-         PorOrdinal(DiferencaFreteToCodigo),
-         DeCodigo(CodigoToDiferencaFrete)},
-        {"TpDiferencaFreteBaseCalculo",
-         {{0, "QuantidadeDesembarque", "1"}, {1, "QuantidadeMenor", "2"}},
-         PorOrdinal(DiferencaFreteBaseCalculoToStr),
-         PorOrdinal(DiferencaFreteBaseCalculoToCodigo),
-         DeCodigo(CodigoToDiferencaFreteBaseCalculo)},
-        {"TpTipoPagamento",
-         {{0, "TransferenciaBancaria", "1"},
-          {1, "eFRETE", "2"},
-          {2, "Parceiro", "3"},
-          {3, "Outros", "4"},
-          {4, "DepositoAgendado", "5"}},
-         PorOrdinal(TipoPagamentoCIOTToStr),
-         PorOrdinal(TipoPagamentoToCodigo),
-         DeCodigo(CodigoToTipoPagamento)},
-        {"TpTipoCategoriaPagamento",
-         {{0, "Adiantamento", "1"},
-          {1, "Estadia", "2"},
-          {2, "Quitacao", "3"},
-          {3, "SemCategoria", "4"},
-          {4, "Frota", "5"}},
-         PorOrdinal(TipoCategoriaPagamentoToStr),
-         PorOrdinal(TipoCategoriaPagamentoToCodigo),
-         DeCodigo(CodigoToTipoCategoriaPagamento)},
-        {"TpEntregaDocumentacao",
-         {{0, "", "0"}, {1, "RedeCredenciada", "1"}, {2, "Cliente", "2"}},
-         PorOrdinal(EntregaDocumentacaoToStr),
-         PorOrdinal(EntregaDocumentacaoToCodigo),
-         DeCodigo(CodigoToEntregaDocumentacao)},
-        {"TpTipoRodado",
-         {{0, "NaoAplicavel", "0"}, {1, "Truck", "1"}, {2, "Toco", "2"}, {3, "Cavalo", "3"}},
-         PorOrdinal(TipoRodadoCIOTToStr),
-         PorOrdinal(TipoRodadoToCodigo),
-         DeCodigo(CodigoToTipoRodado)},
-        {"TpTipoCarroceria",
-         {{0, "NaoAplicavel", "0"},
-          {1, "Aberta", "1"},
-          {2, "FechadaOuBau", "2"},
-          {3, "Granelera", "3"},
-          {4, "PortaContainer", "4"},
-          {5, "Sider", "5"}},
-         PorOrdinal(TipoCarroceriaCIOTToStr),
-         PorOrdinal(TipoCarroceriaToCodigo),
-         DeCodigo(CodigoToTipoCarroceria)},
-        {"tpTipoPessoa",
-         {{0, "-", "0"}, {1, "-", "1"}, {2, "-", "2"}},
-         nullptr,
-         PorOrdinal(TipoPessoaToCodigo),
-         DeCodigo(CodigoToTipoPessoa)},
-        {"tpTipoCarga",
-         {{0, "-", "0"},
-          {1, "-", "1"},
-          {2, "-", "2"},
-          {3, "-", "3"},
-          {4, "-", "4"},
-          {5, "-", "5"},
-          {6, "-", "6"},
-          {7, "-", "7"},
-          {8, "-", "8"},
-          {9, "-", "9"},
-          {10, "-", "10"},
-          {11, "-", "11"},
-          {12, "-", "12"}},
-         nullptr,
-         PorOrdinal(TipoCargaToCodigo),
-         DeCodigo(CodigoToTipoCarga)},
+        Tabela("tpTipoConta", TipoContaToCodigo, CodigoToTipoConta,
+               {{0, "0", "Indefinido"},
+                {1, "1", "ContaCorrente"},
+                {2, "2", "ContaPoupanca"},
+                {3, "3", "ContaPagamentos"}},
+               {"X"}, TipoContaToStr),
+        Tabela("tpTipoEmbalagem", TipoEmbalagemToCodigo, CodigoToTipoEmbalagem,
+               {{0, "0", "Indefinido"},
+                {1, "1", "Bigbag"},
+                {2, "2", "Pallet"},
+                {3, "3", "Granel"},
+                {4, "4", "Container"},
+                {5, "5", "Saco"},
+                {6, "6", "Caixa"},
+                {7, "7", "Unitario"},
+                {8, "8", "Fardo"},
+                {9, "9", "Tanque"}},
+               {"X"}, TipoEmbalagemToStr),
+        Tabela("TpTipoViagem", TipoViagemToCodigo, CodigoToTipoViagem,
+               {{0, "0", "Indefinido"},
+                {1, "1", "Padrao"},
+                {2, "2", "TAC_Agregado"},
+                {3, "3", "Frota"},
+                {4, "4", "Fracionado"}},
+               {"X"}, TipoViagemToStr),
+        Tabela("TpUnidadeDeMedidaDaMercadoria", UnidadeDeMedidaToCodigo, CodigoToUnidadeDeMedida,
+               {{0, "0", "Indefinido"}, {1, "1", "Tonelada"}, {2, "2", "Kg"}}, {"X"},
+               UnidadeDeMedidaToStr),
+        Tabela("TpViagemTipoDeCalculo", ViagemTipoDeCalculoToCodigo, CodigoToViagemTipoDeCalculo,
+               {{0, "1", "SemQuebra"},
+                {1, "2", "QuebraSomenteUltrapassado"},
+                {2, "3", "QuebraIntegral"}},
+               {"X"}, ViagemTipoDeCalculoToStr),
+        Tabela("TpTipoProporcao", TipoProporcaoToCodigo, CodigoToTipoProporcao,
+               {{0, "0", "Nenhum"}, {1, "1", "Porcentagem"}, {2, "2", "Absoluto"}}, {"X"},
+               TipoProporcaoToStr),
+        Tabela("TpDiferencaFrete", DiferencaFreteToCodigo, CodigoToDiferencaFrete,
+               {{0, "1", "SemDiferenca"}, {1, "2", "SomenteUltrapassado"}, {2, "3", "Integral"}},
+               {"X"}, DiferencaFreteToStr),
+        Tabela("TpDiferencaFreteBaseCalculo", DiferencaFreteBaseCalculoToCodigo,
+               CodigoToDiferencaFreteBaseCalculo,
+               {{0, "1", "QuantidadeDesembarque"}, {1, "2", "QuantidadeMenor"}}, {"X"},
+               DiferencaFreteBaseCalculoToStr),
+        Tabela("TpTipoPagamento", TipoPagamentoToCodigo, CodigoToTipoPagamento,
+               {{0, "1", "TransferenciaBancaria"},
+                {1, "2", "eFRETE"},
+                {2, "3", "Parceiro"},
+                {3, "4", "Outros"},
+                {4, "5", "DepositoAgendado"}},
+               {"X"}, TipoPagamentoCIOTToStr),
+        Tabela("TpTipoCategoriaPagamento", TipoCategoriaPagamentoToCodigo,
+               CodigoToTipoCategoriaPagamento,
+               {{0, "1", "Adiantamento"},
+                {1, "2", "Estadia"},
+                {2, "3", "Quitacao"},
+                {3, "4", "SemCategoria"},
+                {4, "5", "Frota"}},
+               {"X"}, TipoCategoriaPagamentoToStr),
+        Tabela("TpEntregaDocumentacao", EntregaDocumentacaoToCodigo, CodigoToEntregaDocumentacao,
+               {{0, "0", ""}, {1, "1", "RedeCredenciada"}, {2, "2", "Cliente"}}, {"X"},
+               EntregaDocumentacaoToStr),
+        Tabela("TpTipoRodado", TipoRodadoToCodigo, CodigoToTipoRodado,
+               {{0, "0", "NaoAplicavel"}, {1, "1", "Truck"}, {2, "2", "Toco"}, {3, "3", "Cavalo"}},
+               {"X"}, TipoRodadoCIOTToStr),
+        Tabela("TpTipoCarroceria", TipoCarroceriaToCodigo, CodigoToTipoCarroceria,
+               {{0, "0", "NaoAplicavel"},
+                {1, "1", "Aberta"},
+                {2, "2", "FechadaOuBau"},
+                {3, "3", "Granelera"},
+                {4, "4", "PortaContainer"},
+                {5, "5", "Sider"}},
+               {"X"}, TipoCarroceriaCIOTToStr),
+        Tabela("tpTipoPessoa", TipoPessoaToCodigo, CodigoToTipoPessoa, Codigos({"0", "1", "2"}),
+               {"X"}),
+        Tabela("tpTipoCarga", TipoCargaToCodigo, CodigoToTipoCarga,
+               Codigos({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}),
+               {"X"}),
     };
 }
 
 TEST(ConversoesCIOT, EveryValueToItsNameAndCodeAndBack) {
-    for (const TEnumeracao& e : Enumeracoes()) {
-        SCOPED_TRACE(e.tipo);
-        for (const TLinhaEsperada& l : e.linhas) {
-            SCOPED_TRACE(l.ordinal);
-            if (e.nome) {
-                EXPECT_EQ(e.nome(l.ordinal), QString::fromUtf8(l.nome));
-            }
-            EXPECT_EQ(e.codigo(l.ordinal), QString::fromUtf8(l.codigo));
-            bool ok = false;
-            EXPECT_EQ(e.deCodigo(ok, QString::fromUtf8(l.codigo)), l.ordinal);
-            EXPECT_TRUE(ok);
-        }
-        // Past the last member: no text, and an unknown code gives the first member, not found.
-        const int fora = static_cast<int>(e.linhas.size());
-        if (e.nome) {
-            EXPECT_TRUE(e.nome(fora).isEmpty());
-        }
-        EXPECT_TRUE(e.codigo(fora).isEmpty());
-        bool ok = true;
-        EXPECT_EQ(e.deCodigo(ok, QStringLiteral("X")), 0);
-        EXPECT_FALSE(ok);
+    for (const teste::TabelaCodigos& t : Enumeracoes()) {
+        SCOPED_TRACE(t.nome);
+        teste::ConferirTabela(t, static_cast<int>(t.linhas.size()),
+                              [](const teste::LinhaCodigo& l, int valor, const QString& lido) {
+                                  EXPECT_EQ(valor, l.ordinal) << lido.toStdString();
+                              });
     }
 }
 

@@ -36,8 +36,7 @@ DOC_TRANSP_DEFINIR_SERVICOS(TLayOutCTe, CTE_LIST_TLayOutCTe, TSchemaCTe, CTE_LIS
                             SchemaCTeToStr)
 
 dfe::TFxTipoEvento StrToTpEventoCTe(bool& ok, const QString& codigo) {
-    static const documento::TCodigosLidos kCodigos = documento::CodigosDosTiposEvento(kTiposEvento);
-    return documento::TipoEventoDoCodigo(ok, codigo, kCodigos);
+    return documento::TipoEventoDaFamilia<kTiposEvento>(ok, codigo);
 }
 
 void RegistrarConversoesCTe() {

@@ -28,6 +28,23 @@ QVariant Dec(Currency c) {
     return QVariant::fromValue(c);
 }
 
+// A text field of a detail group.
+struct TCampoTexto {
+    const char* id;
+    const char* tag;
+    int min, max, ocorrencia;
+    QString TDetEvento::*valor;
+};
+
+// The protocol of the event's document, the first field of most groups.
+constexpr TCampoTexto kNProt = {"#21", "nProt", 15, 15, 1, &TDetEvento::nProt};
+
+// Copies the members named from one object to another of its kind.
+template <class T, class... Membro>
+void CopiarMembros(T& destino, const T& origem, Membro... membros) {
+    ((destino.*membros = origem.*membros), ...);
+}
+
 }  // namespace
 
 TEventoCTe::TEventoCTe() {
@@ -84,7 +101,6 @@ void TEventoCTe::Gerar_Grupo(TFxXmlNode* det, const TInfEvento& ev) {
                          const QString& v) {
         Anexar(g, AddNode(T::tcStr, id, tag, min, max, occ, v));
     };
-    const auto nProt = [&] { str("#21", "nProt", 15, 15, 1, d.nProt); };
     if (ev.tpEvento == E::teSolicApropCredPres)
         str("#20", "descEvento", 1, 30, 1, ev.DescEvento());
     else if (ev.tpEvento == E::teSolicEstornoApropCredPres)
@@ -92,74 +108,48 @@ void TEventoCTe::Gerar_Grupo(TFxXmlNode* det, const TInfEvento& ev) {
     else
         str("#20", "descEvento", 4, 60, 1, ev.DescEvento());
 
-    switch (ev.tpEvento) {
-        case E::teCCe:
-            Gerar_CCe(g, d);
-            break;
-        case E::teCancelamento:
-            nProt();
-            str("#22", "xJust", 15, 255, 1, d.xJust);
-            break;
-        case E::teEPEC:
-            Gerar_EPEC(g, d);
-            break;
-        case E::teMultiModal:
-            str("#30", "xRegistro", 15, 1000, 1, d.xRegistro);
-            str("#31", "nDoc", 1, 43, 0, d.nDoc);
-            break;
-        case E::tePrestDesacordo:
-            str("#32", "indDesacordoOper", 1, 1, 1, QStringLiteral("1"));
-            str("#33", "xObs", 15, 255, 1, d.xOBS);
-            break;
-        case E::teCancPrestDesacordo:
-            str("#34", "nProtEvPrestDes", 1, 15, 1, d.nProt);
-            break;
-        case E::teGTV:
-            Gerar_GTV(g, d);
-            break;
-        case E::teComprEntrega:
-            Gerar_Entrega(g, d);
-            break;
-        case E::teCancComprEntrega:
-            nProt();
-            str("#35", "nProtCE", 15, 15, 1, d.nProtCE);
-            break;
-        case E::teInsucessoEntregaCTe:
-            Gerar_Insucesso(g, d);
-            break;
-        case E::teCancInsucessoEntregaCTe:
-            nProt();
-            str("#36", "nProtIE", 15, 15, 1, d.nProtIE);
-            break;
-        case E::teVinculoPgto: {
-            nProt();
-            TNo p = CreateElement(QStringLiteral("pgto"));
-            p->SetAttribute(QStringLiteral("nPag"), QString::number(d.pgto.nPag));
-            p->SetAttribute(QStringLiteral("idTransacao"), d.pgto.idTransacao);
-            Anexar(p.get(), AddNode(T::tcStr, "#37", "tpMeioPgto", 2, 2, 1, d.pgto.tpMeioPgto));
-            Anexar(p.get(), AddNode(T::tcStr, "#38", "CNPJReceb", 14, 14, 1,
-                                    SomenteAlfanumericos(d.pgto.CNPJReceb)));
-            Anexar(p.get(), AddNode(T::tcStr, "#39", "CNPJBasePSP", 8, 8, 1,
-                                    SomenteAlfanumericos(d.pgto.CNPJBasePSP)));
-            g->AppendChild(std::move(p));
-            break;
-        }
-        case E::teCancVinculoPgto:
-            nProt();
-            str("#40", "nProtVincPgto", 15, 15, 1, d.nProtVincPgto);
-            break;
-        case E::teSolicApropCredPres:
-            Gerar_CredPres(g, d);
-            break;
-        case E::teSolicEstornoApropCredPres:
-            str("#41", "nProt", 1, 15, 1, d.nProt);
-            str("#42", "nProtApropCredPres", 1, 15, 1, d.nProtApropCredPres);
-            str("#43", "idEvento", 1, 53, 1, d.idEvento);
-            Anexar(g, AddNode(T::tcDe2, "#44", "vCredPresIBS", 1, 15, 1, d.vCredPresIBS));
-            Anexar(g, AddNode(T::tcDe2, "#45", "vCredPresCBS", 1, 15, 1, d.vCredPresCBS));
-            break;
-        default:
-            break;
+    // Each type's group after descEvento: its text fields, then what its own writer adds.
+    using G = TEventoCTe;
+    using D = TDetEvento;
+    static const struct {
+        E tipo;
+        TCampoTexto campos[3];  // a null tag ends them
+        void (G::*gerar)(TFxXmlNode*, const TDetEvento&);
+    } kGrupos[] = {
+        {E::teCCe, {}, &G::Gerar_CCe},
+        {E::teCancelamento, {kNProt, {"#22", "xJust", 15, 255, 1, &D::xJust}}, nullptr},
+        {E::teEPEC, {}, &G::Gerar_EPEC},
+        {E::teMultiModal,
+         {{"#30", "xRegistro", 15, 1000, 1, &D::xRegistro}, {"#31", "nDoc", 1, 43, 0, &D::nDoc}},
+         nullptr},
+        {E::tePrestDesacordo, {}, &G::Gerar_PrestDesacordo},
+        {E::teCancPrestDesacordo, {{"#34", "nProtEvPrestDes", 1, 15, 1, &D::nProt}}, nullptr},
+        {E::teGTV, {}, &G::Gerar_GTV},
+        {E::teComprEntrega, {kNProt}, &G::Gerar_Entrega},
+        {E::teCancComprEntrega, {kNProt, {"#35", "nProtCE", 15, 15, 1, &D::nProtCE}}, nullptr},
+        {E::teInsucessoEntregaCTe, {kNProt}, &G::Gerar_Insucesso},
+        {E::teCancInsucessoEntregaCTe,
+         {kNProt, {"#36", "nProtIE", 15, 15, 1, &D::nProtIE}},
+         nullptr},
+        {E::teVinculoPgto, {kNProt}, &G::Gerar_pgto},
+        {E::teCancVinculoPgto,
+         {kNProt, {"#40", "nProtVincPgto", 15, 15, 1, &D::nProtVincPgto}},
+         nullptr},
+        {E::teSolicApropCredPres, {}, &G::Gerar_CredPres},
+        {E::teSolicEstornoApropCredPres,
+         {{"#41", "nProt", 1, 15, 1, &D::nProt},
+          {"#42", "nProtApropCredPres", 1, 15, 1, &D::nProtApropCredPres},
+          {"#43", "idEvento", 1, 53, 1, &D::idEvento}},
+         &G::Gerar_EstornoCredPres},
+    };
+    for (const auto& k : kGrupos) {
+        if (k.tipo != ev.tpEvento)
+            continue;
+        for (const TCampoTexto& c : k.campos)
+            if (c.tag)
+                str(c.id, c.tag, c.min, c.max, c.ocorrencia, d.*c.valor);
+        if (k.gerar)
+            (this->*k.gerar)(g, d);
     }
     det->AppendChild(std::move(grupo));
 }
@@ -261,8 +251,17 @@ void TEventoCTe::Gerar_GTV(TFxXmlNode* g, const TDetEvento& d) {
     Limite(d.infGTV.Count(), 990, "infGTV");
 }
 
+void TEventoCTe::Gerar_infEntrega(TFxXmlNode* g, const TDetEvento& d, const char* idChave) {
+    for (int k = 0; k < d.infEntrega.Count(); ++k) {
+        TNo n = CreateElement(QStringLiteral("infEntrega"));
+        Anexar(n.get(),
+               AddNode(T::tcStr, idChave, "chNFe", 44, 44, 1, d.infEntrega.Items(k).chNFe));
+        g->AppendChild(std::move(n));
+    }
+    Limite(d.infEntrega.Count(), 2000, "infEntrega");
+}
+
 void TEventoCTe::Gerar_Entrega(TFxXmlNode* g, const TDetEvento& d) {
-    Anexar(g, AddNode(T::tcStr, "#21", "nProt", 15, 15, 1, d.nProt));
     Anexar(g, AddNode(T::tcStr, "#100", "dhEntrega", 25, 25, 1, DataHoraUF(d.dhEntrega, d.UF)));
     Anexar(g, AddNode(T::tcStr, "#101", "nDoc", 2, 20, 1, d.nDoc));
     Anexar(g, AddNode(T::tcStr, "#102", "xNome", 2, 60, 1, d.xNome));
@@ -271,16 +270,10 @@ void TEventoCTe::Gerar_Entrega(TFxXmlNode* g, const TDetEvento& d) {
     Anexar(g, AddNode(T::tcStr, "#105", "hashEntrega", 28, 28, 1, d.hashEntrega));
     Anexar(g, AddNode(T::tcStr, "#106", "dhHashEntrega", 25, 25, 1,
                       DataHoraUF(d.dhHashEntrega, d.UF)));
-    for (int k = 0; k < d.infEntrega.Count(); ++k) {
-        TNo n = CreateElement(QStringLiteral("infEntrega"));
-        Anexar(n.get(), AddNode(T::tcStr, "#107", "chNFe", 44, 44, 1, d.infEntrega.Items(k).chNFe));
-        g->AppendChild(std::move(n));
-    }
-    Limite(d.infEntrega.Count(), 2000, "infEntrega");
+    Gerar_infEntrega(g, d, "#107");
 }
 
 void TEventoCTe::Gerar_Insucesso(TFxXmlNode* g, const TDetEvento& d) {
-    Anexar(g, AddNode(T::tcStr, "#21", "nProt", 15, 15, 1, d.nProt));
     Anexar(g, AddNode(T::tcStr, "#110", "dhTentativaEntrega", 25, 25, 1,
                       DataHoraUF(d.dhTentativaEntrega, d.UF)));
     Anexar(g, AddNode(T::tcInt, "#111", "nTentativa", 3, 3, 0, d.nTentativa));
@@ -294,12 +287,7 @@ void TEventoCTe::Gerar_Insucesso(TFxXmlNode* g, const TDetEvento& d) {
     if (d.dhHashTentativaEntrega != 0)
         Anexar(g, AddNode(T::tcStr, "#117", "dhHashTentativaEntrega", 25, 25, 0,
                           DataHoraUF(d.dhHashTentativaEntrega, d.UF)));
-    for (int k = 0; k < d.infEntrega.Count(); ++k) {
-        TNo n = CreateElement(QStringLiteral("infEntrega"));
-        Anexar(n.get(), AddNode(T::tcStr, "#118", "chNFe", 44, 44, 1, d.infEntrega.Items(k).chNFe));
-        g->AppendChild(std::move(n));
-    }
-    Limite(d.infEntrega.Count(), 2000, "infEntrega");
+    Gerar_infEntrega(g, d, "#118");
 }
 
 void TEventoCTe::Gerar_CredPres(TFxXmlNode* g, const TDetEvento& d) {
@@ -317,6 +305,28 @@ void TEventoCTe::Gerar_CredPres(TFxXmlNode* g, const TDetEvento& d) {
     if (d.DecPag())
         // The declaration goes as it is: the accent removal would take its en dashes.
         Anexar(g, AddNode(T::tcStr, "#124", "xDecPag", 0, 700, 0, d.xDecPag(), QString(), false));
+}
+
+void TEventoCTe::Gerar_EstornoCredPres(TFxXmlNode* g, const TDetEvento& d) {
+    Anexar(g, AddNode(T::tcDe2, "#44", "vCredPresIBS", 1, 15, 1, d.vCredPresIBS));
+    Anexar(g, AddNode(T::tcDe2, "#45", "vCredPresCBS", 1, 15, 1, d.vCredPresCBS));
+}
+
+void TEventoCTe::Gerar_PrestDesacordo(TFxXmlNode* g, const TDetEvento& d) {
+    Anexar(g, AddNode(T::tcStr, "#32", "indDesacordoOper", 1, 1, 1, QStringLiteral("1")));
+    Anexar(g, AddNode(T::tcStr, "#33", "xObs", 15, 255, 1, d.xOBS));
+}
+
+void TEventoCTe::Gerar_pgto(TFxXmlNode* g, const TDetEvento& d) {
+    TNo p = CreateElement(QStringLiteral("pgto"));
+    p->SetAttribute(QStringLiteral("nPag"), QString::number(d.pgto.nPag));
+    p->SetAttribute(QStringLiteral("idTransacao"), d.pgto.idTransacao);
+    Anexar(p.get(), AddNode(T::tcStr, "#37", "tpMeioPgto", 2, 2, 1, d.pgto.tpMeioPgto));
+    Anexar(p.get(), AddNode(T::tcStr, "#38", "CNPJReceb", 14, 14, 1,
+                            SomenteAlfanumericos(d.pgto.CNPJReceb)));
+    Anexar(p.get(), AddNode(T::tcStr, "#39", "CNPJBasePSP", 8, 8, 1,
+                            SomenteAlfanumericos(d.pgto.CNPJBasePSP)));
+    g->AppendChild(std::move(p));
 }
 
 QString TEventoCTe::ObterNomeArquivo(dfe::TFxTipoEvento tpEvento) const {
@@ -376,68 +386,29 @@ bool TEventoCTe::LerXMLFromString(const QString& aXML) {
     item.XML = aXML;
     TInfEvento& ev = item.InfEvento;
     const TInfEvento& lido = r.InfEvento;
-    ev.Id = lido.Id;
+    using I = TInfEvento;
+    CopiarMembros(ev, lido, &I::Id, &I::tpAmb, &I::CNPJ, &I::chCTe, &I::dhEvento, &I::tpEvento,
+                  &I::nSeqEvento, &I::versaoEvento);
     ev.SetcOrgao(lido.cOrgao());
-    ev.tpAmb = lido.tpAmb;
-    ev.CNPJ = lido.CNPJ;
-    ev.chCTe = lido.chCTe;
-    ev.dhEvento = lido.dhEvento;
-    ev.tpEvento = lido.tpEvento;
-    ev.nSeqEvento = lido.nSeqEvento;
-    ev.versaoEvento = lido.versaoEvento;
 
+    // What the batch keeps of the detail read: not the EPEC's tpCTe and dhEmi, the multimodal
+    // registry, nor the passage and issuer groups the authority writes.
     TDetEvento& d = ev.detEvento;
     const TDetEvento& l = lido.detEvento;
-    d.descEvento = l.descEvento;
-    d.nProt = l.nProt;
-    d.xJust = l.xJust;
-    d.vICMS = l.vICMS;
-    d.vICMSST = l.vICMSST;
-    d.vTPrest = l.vTPrest;
-    d.vCarga = l.vCarga;
-    d.toma = l.toma;
-    d.UF = l.UF;
-    d.CNPJCPF = l.CNPJCPF;
-    d.IE = l.IE;
-    d.modal = l.modal;
-    d.UFIni = l.UFIni;
-    d.UFFim = l.UFFim;
+    using D = TDetEvento;
+    CopiarMembros(d, l, &D::descEvento, &D::nProt, &D::xJust, &D::vICMS, &D::vICMSST, &D::vTPrest,
+                  &D::vCarga, &D::toma, &D::UF, &D::CNPJCPF, &D::IE, &D::modal, &D::UFIni,
+                  &D::UFFim, &D::xOBS, &D::dhEntrega, &D::nDoc, &D::xNome, &D::latitude,
+                  &D::longitude, &D::hashEntrega, &D::dhHashEntrega, &D::nProtCE, &D::nProtIE,
+                  &D::dhTentativaEntrega, &D::nTentativa, &D::tpMotivo, &D::xJustMotivo,
+                  &D::hashTentativaEntrega, &D::dhHashTentativaEntrega, &D::pgto, &D::nProtVincPgto,
+                  &D::vBCCredPres, &D::cCredPres, &D::gIBSCredPres, &D::gCBSCredPres,
+                  &D::nProtApropCredPres, &D::idEvento, &D::vCredPresIBS, &D::vCredPresCBS,
+                  &D::infCorrecao, &D::infGTV, &D::infEntrega);
     d.SetxCondUso(l.xCondUso());
-    d.xOBS = l.xOBS;
-    d.dhEntrega = l.dhEntrega;
-    d.nDoc = l.nDoc;
-    d.xNome = l.xNome;
-    d.latitude = l.latitude;
-    d.longitude = l.longitude;
-    d.hashEntrega = l.hashEntrega;
-    d.dhHashEntrega = l.dhHashEntrega;
-    d.nProtCE = l.nProtCE;
-    d.nProtIE = l.nProtIE;
-    d.dhTentativaEntrega = l.dhTentativaEntrega;
-    d.nTentativa = l.nTentativa;
-    d.tpMotivo = l.tpMotivo;
-    d.xJustMotivo = l.xJustMotivo;
-    d.hashTentativaEntrega = l.hashTentativaEntrega;
-    d.dhHashTentativaEntrega = l.dhHashTentativaEntrega;
-    d.pgto = l.pgto;
+    d.SetDecPag(l.DecPag());
     d.pgto.CNPJReceb = SomenteAlfanumericos(l.pgto.CNPJReceb);
     d.pgto.CNPJBasePSP = SomenteAlfanumericos(l.pgto.CNPJBasePSP);
-    d.nProtVincPgto = l.nProtVincPgto;
-    d.vBCCredPres = l.vBCCredPres;
-    d.cCredPres = l.cCredPres;
-    d.SetDecPag(l.DecPag());
-    d.gIBSCredPres = l.gIBSCredPres;
-    d.gCBSCredPres = l.gCBSCredPres;
-    d.nProtApropCredPres = l.nProtApropCredPres;
-    d.idEvento = l.idEvento;
-    d.vCredPresIBS = l.vCredPresIBS;
-    d.vCredPresCBS = l.vCredPresCBS;
-    for (int k = 0; k < l.infCorrecao.Count(); ++k)
-        d.infCorrecao.New() = l.infCorrecao.Items(k);
-    for (int k = 0; k < l.infGTV.Count(); ++k)
-        d.infGTV.New() = l.infGTV.Items(k);
-    for (int k = 0; k < l.infEntrega.Count(); ++k)
-        d.infEntrega.New() = l.infEntrega.Items(k);
 
     item.AssumirResultadoEAssinatura(r);
     return ok;

@@ -35,10 +35,15 @@ private:
     TNo Gerar_infEvento(TInfEvento& ev);
     void Gerar_Grupo(dfe::TFxXmlNode* det, const TInfEvento& ev);
     void Gerar_CCe(dfe::TFxXmlNode* g, const TDetEvento& d);
+    void Gerar_PrestDesacordo(dfe::TFxXmlNode* g, const TDetEvento& d);
+    void Gerar_pgto(dfe::TFxXmlNode* g, const TDetEvento& d);
+    void Gerar_EstornoCredPres(dfe::TFxXmlNode* g, const TDetEvento& d);
     void Gerar_EPEC(dfe::TFxXmlNode* g, const TDetEvento& d);
     void Gerar_GTV(dfe::TFxXmlNode* g, const TDetEvento& d);
     void Gerar_Entrega(dfe::TFxXmlNode* g, const TDetEvento& d);
     void Gerar_Insucesso(dfe::TFxXmlNode* g, const TDetEvento& d);
+    // The delivered NF-e keys of a delivery or of a failed one (idChave the key's field id).
+    void Gerar_infEntrega(dfe::TFxXmlNode* g, const TDetEvento& d, const char* idChave);
     void Gerar_CredPres(dfe::TFxXmlNode* g, const TDetEvento& d);
     void Gerar_Parte(dfe::TFxXmlNode* g, const TInfRemDest& p);
     void Gerar_IE(dfe::TFxXmlNode* g, const QString& ie, const QString& uf);

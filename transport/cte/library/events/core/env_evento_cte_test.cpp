@@ -12,6 +12,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/testing/cte_eventos_exemplo.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/escrita_evento_teste.h"
 #include "transport/testing/evento_esquema_teste.h"
@@ -99,22 +100,7 @@ std::vector<CasoTipo> Casos() {
          "<evCancCTe><descEvento>Cancelamento</descEvento><nProt>135260000000001</nProt><xJust>"
          "ERRO NA EMISSAO DO CT-E</xJust></evCancCTe>",
          "evCancCTe", "evCancCTe_v4.00.xsd", "CTe-PL400"},
-        {E::teEPEC, "110113",
-         [](TDetEvento& d) {
-             d.xJust = "FALHA NA COMUNICACAO COM A SEFAZ";
-             d.vICMS = Currency::FromDoubleBankers(12.5);
-             d.vTPrest = Currency::FromDoubleBankers(100);
-             d.vCarga = Currency::FromDoubleBankers(5000);
-             d.toma = TTomador::tmDestinatario;
-             d.UF = "SP";
-             d.CNPJCPF = "11.222.333/0001-81";
-             d.IE = "110.042.490.114";
-             d.modal = dfe::TModal::mdRodoviario;
-             d.UFIni = "SP";
-             d.UFFim = "PR";
-             d.tpCTe = TTipoCTe::tcComplemento;
-             d.dhEmi = Momento(10, 9, 30);
-         },
+        {E::teEPEC, "110113", [](TDetEvento& d) { teste::EPECDeExemplo(d); },
          "<evEPECCTe><descEvento>EPEC</descEvento><xJust>FALHA NA COMUNICACAO COM A SEFAZ"
          "</xJust><vICMS>12.50</vICMS><vICMSST>0.00</vICMSST><vTPrest>100.00</vTPrest><vCarga>"
          "5000.00</vCarga><toma4><toma>3</toma><UF>SP</UF><CNPJ>11222333000181</CNPJ><IE>"
@@ -139,22 +125,7 @@ std::vector<CasoTipo> Casos() {
          "<evCancPrestDesacordo><descEvento>Cancelamento Prestacao do Servico em Desacordo"
          "</descEvento><nProtEvPrestDes>135260000000002</nProtEvPrestDes></evCancPrestDesacordo>",
          "evCancPrestDesacordo", "evCancPrestDesacordo_v4.00.xsd", "CTe-PL400"},
-        {E::teGTV, "110170",
-         [](TDetEvento& d) {
-             TInfGTVCollectionItem& g = d.infGTV.New();
-             g.nDoc = "12345678901234567890";
-             g.id = "ABCDEFGHIJ1234567890";
-             g.serie = "001";
-             g.dEmi = platform::base::DateToTDateTime(QDate(2026, 3, 9));
-             g.nDV = 5;
-             g.qCarga = Currency::FromDoubleBankers(12.5);
-             g.infEspecie.New() = {TEspecie::teNumerario, Currency::FromDoubleBankers(1000)};
-             g.rem = {"11222333000181", "110042490114", "SP", "BANCO REMETENTE"};
-             g.dest = {"123.456.789-09", "", "PR", "AGENCIA DESTINO"};
-             g.placa = "ABC1D23";
-             g.UF = "SP";
-             g.RNTRC = "12345678";
-         },
+        {E::teGTV, "110170", [](TDetEvento& d) { teste::GTVDeExemplo(d.infGTV.New()); },
          "<evGTV><descEvento>Informacoes da GTV</descEvento><infGTV><nDoc>12345678901234567890"
          "</nDoc><id>ABCDEFGHIJ1234567890</id><serie>001</serie><dEmi>2026-03-09</dEmi><nDV>5"
          "</nDV><qCarga>12.5000</qCarga><infEspecie><tpEspecie>1</tpEspecie><vEspecie>1000.00"

@@ -15,6 +15,7 @@
 #include "platform/base/date_time.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
 #include "transport/cte/library/xml/core/cte_xml_writer.h"
+#include "transport/testing/cte_eventos_exemplo.h"
 #include "transport/testing/cte_exemplo.h"
 #include "transport/testing/evento_esquema_teste.h"
 #include "transport/testing/retorno_evento_teste.h"
@@ -139,25 +140,18 @@ TEST_F(LeituraEventoCTeTest, ProcessedEventGivesRequestSignatureAndResult) {
         QString(proc)
             .replace("eventoCTe xmlns", "evento xmlns")
             .replace("</eventoCTe>", "</evento>"));
-    for (const bool comoEvento : {false}) {
-        SCOPED_TRACE(comoEvento);
-        TRetEventoCTe r;
-        ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
-            r, proc, "4.00", "ID110111" + Chave() + "001", E::teCancelamento));
-        EXPECT_EQ(r.InfEvento.CNPJ, "11222333000181");
-        EXPECT_EQ(r.InfEvento.chCTe, Chave());
-        EXPECT_EQ(r.InfEvento.nSeqEvento, 1);
-        EXPECT_EQ(r.InfEvento.versaoEvento, "4.00");
-        EXPECT_EQ(r.InfEvento.detEvento.nProt, "135260000000001");
-        EXPECT_EQ(r.InfEvento.detEvento.xJust, "ERRO NA EMISSAO DO CT-E");
-        EXPECT_EQ(r.InfEvento.detEvento.descEvento, "Cancelamento");
-        EXPECT_EQ(r.signature.URI, "#ID110111" + Chave() + "001");
-        EXPECT_FALSE(r.signature.DigestValue.isEmpty());
-        EXPECT_FALSE(r.signature.SignatureValue.isEmpty());
-        EXPECT_FALSE(r.signature.X509Certificate.isEmpty());
-        ASSERT_EQ(r.retEvento.Count(), 1);
-        EXPECT_EQ(r.cStat, 135);
-    }
+    TRetEventoCTe r;
+    ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
+        r, proc, "4.00", "ID110111" + Chave() + "001", E::teCancelamento));
+    EXPECT_EQ(r.InfEvento.CNPJ, "11222333000181");
+    EXPECT_EQ(r.InfEvento.chCTe, Chave());
+    EXPECT_EQ(r.InfEvento.nSeqEvento, 1);
+    EXPECT_EQ(r.InfEvento.versaoEvento, "4.00");
+    EXPECT_EQ(r.InfEvento.detEvento.nProt, "135260000000001");
+    EXPECT_EQ(r.InfEvento.detEvento.xJust, "ERRO NA EMISSAO DO CT-E");
+    EXPECT_EQ(r.InfEvento.detEvento.descEvento, "Cancelamento");
+    ASSERT_EQ(r.retEvento.Count(), 1);
+    EXPECT_EQ(r.cStat, 135);
 
     // Into the batch: the entry with the result, the signature and the text.
     TEventoCTe lote;
@@ -213,16 +207,7 @@ TEST_F(LeituraEventoCTeTest, EveryRequestReadsBackIntoTheSameRequest) {
         d.xJustMotivo = "DESTINATARIO AUSENTE NO ENDERECO INFORMADO";
         d.infEntrega.New().chNFe = Chave();
         d.infCorrecao.New() = {"rem", "xNome", "NOVO NOME", 12};
-        TInfGTVCollectionItem& g = d.infGTV.New();
-        g.nDoc = "12345678901234567890";
-        g.id = "ABCDEFGHIJ1234567890";
-        g.dEmi = platform::base::DateToTDateTime(QDate(2026, 3, 9));
-        g.nDV = 1;
-        g.qCarga = Currency::FromInt(3);
-        g.infEspecie.New() = {TEspecie::teCheque, Currency::FromInt(20)};
-        g.rem = {"11222333000181", "", "SP", "BANCO"};
-        g.dest = {"12345678909", "", "RJ", "AGENCIA"};
-        g.RNTRC = "12345678";
+        teste::GTVDeExemplo(d.infGTV.New());
         d.pgto = {"17", "11222333000181", "60746948", 2, "TX1"};
         d.vBCCredPres = 10;
         d.cCredPres = dfe::TcCredPres::cp05;

@@ -6,6 +6,7 @@
 #include "dfe/rtc/core/rtc_documento.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/model/core/cte_grupo.h"
+#include "transport/shared/documento/core/documento_transporte_logradouro.h"
 
 // The groups of the CT-e at the document's root: identification, complement, parties, service
 // value, authorised downloaders, technical responsible, QR code and the complemented and
@@ -29,23 +30,13 @@ struct TInfCTe {
 };
 
 // Address of a party.
-struct TEndereco {
-    QString xLgr, nro, xCpl, xBairro;
-    int cMun = 0;
-    QString xMun;
-    int CEP = 0;
-    QString UF;
+struct TEndereco : documento::TLogradouroTransporte {
     int cPais = 0;
     QString xPais;
 };
 
 // Address of the issuer, and the origin and destination of a GTV-e.
-struct TEnderEmit {
-    QString xLgr, nro, xCpl, xBairro;
-    int cMun = 0;
-    QString xMun;
-    int CEP = 0;
-    QString UF;
+struct TEnderEmit : documento::TLogradouroTransporte {
     QString fone;
 };
 

@@ -5,6 +5,7 @@
 #include "dfe/codes/core/conversao.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/model/core/cte_grupo.h"
+#include "transport/shared/documento/core/documento_transporte_logradouro.h"
 
 // The modal groups (infModal): road, road of the CT-e OS, air, waterway, railway, pipeline and
 // multimodal. The normal CT-e holds one of each and fills the one of ide.modal; the simplified
@@ -182,13 +183,7 @@ struct TTrafMut {
     Currency vFrete;
     QString chCTeFerroOrigem;
 };
-struct TEnderFerro {
-    QString xLgr, nro, xCpl, xBairro;
-    int cMun = 0;
-    QString xMun;
-    int CEP = 0;
-    QString UF;
-};
+using TEnderFerro = documento::TLogradouroTransporte;
 class TFerroEnvCollectionItem {
 public:
     QString CNPJ, cInt, IE, xNome;

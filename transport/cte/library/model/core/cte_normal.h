@@ -6,6 +6,7 @@
 #include "transport/cte/library/conversions/core/conversao_cte.h"
 #include "transport/cte/library/model/core/cte_grupo.h"
 #include "transport/cte/library/model/core/cte_modal.h"
+#include "transport/shared/documento/core/documento_transporte_unidades.h"
 
 // What a normal CT-e or a CT-e OS carries besides identification, parties, values and taxes
 // (infCTeNorm): cargo, documents, previous documents, insurance, the modal groups, dangerous
@@ -37,23 +38,10 @@ public:
 
 // ---- documents carried and their units ----
 
-class TinfUnidCargaCollectionItem {
-public:
-    TUnidCarga tpUnidCarga = TUnidCarga::ucContainer;
-    QString idUnidCarga;
-    DFE_GRUPO(TLacreCollection, lacUnidCarga)
-    double qtdRat = 0;
-};
+using TinfUnidCargaCollectionItem = documento::TUnidadeCarga<double>;
 using TinfUnidCargaCollection = TListaCTe<TinfUnidCargaCollectionItem>;
 
-class TinfUnidTranspCollectionItem {
-public:
-    TUnidTransp tpUnidTransp = TUnidTransp::utRodoTracao;
-    QString idUnidTransp;
-    DFE_GRUPO(TLacreCollection, lacUnidTransp)
-    DFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
-    double qtdRat = 0;
-};
+using TinfUnidTranspCollectionItem = documento::TUnidadeTransporte<double>;
 using TinfUnidTranspCollection = TListaCTe<TinfUnidTranspCollectionItem>;
 
 // What a carried document gives of its delivery: the expected date and the units it travels in.

@@ -20,8 +20,7 @@ DOC_TRANSP_DEFINIR_SERVICOS(TLayOutMDFe, MDFE_LIST_TLayOutMDFe, TSchemaMDFe, MDF
                             LayOutToServico, ServicoToLayOut, LayOutToSchema, SchemaMDFeToStr)
 
 dfe::TFxTipoEvento StrToTpEventoMDFe(bool& ok, const QString& codigo) {
-    static const documento::TCodigosLidos kCodigos = documento::CodigosDosTiposEvento(kTiposEvento);
-    return documento::TipoEventoDoCodigo(ok, codigo, kCodigos);
+    return documento::TipoEventoDaFamilia<kTiposEvento>(ok, codigo);
 }
 
 void RegistrarConversoesMDFe() {

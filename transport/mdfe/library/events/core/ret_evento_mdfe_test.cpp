@@ -87,33 +87,28 @@ TEST_F(RespostaEventoMDFeTest, ProcessedEventValidatesAndReadsBack) {
     // The signed request renamed "evento" is no longer the layout's document: it is not read.
     teste::ConferirPedidoRenomeadoRecusado<TRetEventoMDFe>(
         QString(proc).replace("<eventoMDFe ", "<evento ").replace("</eventoMDFe>", "</evento>"));
-    for (const bool comoEvento : {false}) {
-        SCOPED_TRACE(comoEvento);
-        TRetEventoMDFe r;
-        ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
-            r, proc, "3.00", "ID110112" + Chave() + "01", E::teEncerramento));
-        EXPECT_EQ(r.InfEvento.CNPJCPF, "11222333000181");
-        EXPECT_EQ(r.InfEvento.versaoEvento, "3.00");
-        EXPECT_EQ(r.InfEvento.tpAmb, dfe::TFxTipoAmbiente::taHomologacao);
-        const TDetEvento& d = r.InfEvento.detEvento;
-        EXPECT_EQ(d.descEvento, "Encerramento");
-        EXPECT_EQ(d.nProt, "958260000000001");
-        EXPECT_EQ(d.dtEnc, platform::base::DateToTDateTime(QDate(2026, 3, 10)));
-        EXPECT_EQ(d.cUF, 41);
-        EXPECT_EQ(d.cMun, 4106902);
-        EXPECT_EQ(d.indEncPorTerceiro, dfe::TIndicador::tiSim);
-        EXPECT_EQ(r.signature.URI, "#ID110112" + Chave() + "01");
-        EXPECT_FALSE(r.signature.SignatureValue.isEmpty());
-        ASSERT_EQ(r.retEvento.Count(), 1);
-        const TRetInfEvento& res = r.retEvento.Items(0).RetInfEvento;
-        EXPECT_EQ(res.cStat, 135);
-        EXPECT_EQ(res.nProt, "958260000000009");
-        EXPECT_EQ(res.chMDFe, Chave());
-        EXPECT_EQ(res.tpEvento, E::teEncerramento);
-        EXPECT_EQ(res.xEvento, "Encerramento");
-        EXPECT_TRUE(res.XML.startsWith("<infEvento"));
-        EXPECT_EQ(r.cStat, 135);
-    }
+    TRetEventoMDFe r;
+    ASSERT_NO_FATAL_FAILURE(teste::LerRetornoProcessado(
+        r, proc, "3.00", "ID110112" + Chave() + "01", E::teEncerramento));
+    EXPECT_EQ(r.InfEvento.CNPJCPF, "11222333000181");
+    EXPECT_EQ(r.InfEvento.versaoEvento, "3.00");
+    EXPECT_EQ(r.InfEvento.tpAmb, dfe::TFxTipoAmbiente::taHomologacao);
+    const TDetEvento& d = r.InfEvento.detEvento;
+    EXPECT_EQ(d.descEvento, "Encerramento");
+    EXPECT_EQ(d.nProt, "958260000000001");
+    EXPECT_EQ(d.dtEnc, platform::base::DateToTDateTime(QDate(2026, 3, 10)));
+    EXPECT_EQ(d.cUF, 41);
+    EXPECT_EQ(d.cMun, 4106902);
+    EXPECT_EQ(d.indEncPorTerceiro, dfe::TIndicador::tiSim);
+    ASSERT_EQ(r.retEvento.Count(), 1);
+    const TRetInfEvento& res = r.retEvento.Items(0).RetInfEvento;
+    EXPECT_EQ(res.cStat, 135);
+    EXPECT_EQ(res.nProt, "958260000000009");
+    EXPECT_EQ(res.chMDFe, Chave());
+    EXPECT_EQ(res.tpEvento, E::teEncerramento);
+    EXPECT_EQ(res.xEvento, "Encerramento");
+    EXPECT_TRUE(res.XML.startsWith("<infEvento"));
+    EXPECT_EQ(r.cStat, 135);
 
     // Into the request list: the event, its signature and the first result.
     TEventoMDFe lote;

@@ -5,6 +5,7 @@
 #include "dfe/codes/core/conversao.h"
 #include "transport/mdfe/library/model/core/mdfe_grupo.h"
 #include "transport/mdfe/library/model/core/mdfe_lacres.h"
+#include "transport/shared/documento/core/documento_transporte_unidades.h"
 
 // The documents a manifest carries, by unloading municipality (infDoc): CT-e, paper CT, NF-e,
 // paper NF and other MDF-e, each with its transport units (which hold cargo units and seals)
@@ -16,22 +17,10 @@ using dfe::TIndicadorEx;
 using dfe::TUnidCarga;
 using dfe::TUnidTransp;
 
-struct TinfUnidCargaCollectionItem {
-    TUnidCarga tpUnidCarga = TUnidCarga::ucContainer;
-    QString idUnidCarga;
-    DFE_GRUPO(TlacresCollection, lacUnidCarga)
-    Currency qtdRat;
-};
+using TinfUnidCargaCollectionItem = documento::TUnidadeCarga<Currency>;
 using TinfUnidCargaCollection = TListaMDFe<TinfUnidCargaCollectionItem>;
 
-class TinfUnidTranspCollectionItem {
-public:
-    TUnidTransp tpUnidTransp = TUnidTransp::utRodoTracao;
-    QString idUnidTransp;
-    DFE_GRUPO(TlacresCollection, lacUnidTransp)
-    DFE_GRUPO(TinfUnidCargaCollection, infUnidCarga)
-    Currency qtdRat;
-};
+using TinfUnidTranspCollectionItem = documento::TUnidadeTransporte<Currency>;
 using TinfUnidTranspCTeCollection = TListaMDFe<TinfUnidTranspCollectionItem>;
 
 // Dangerous goods; the quantities are held as their XML text.

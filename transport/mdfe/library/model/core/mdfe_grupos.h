@@ -5,6 +5,7 @@
 #include "dfe/codes/core/conversao.h"
 #include "transport/mdfe/library/conversions/core/conversao_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe_grupo.h"
+#include "transport/shared/documento/core/documento_transporte_logradouro.h"
 
 // The groups every manifest has besides the modal and the documents: identification, issuer,
 // insurance, predominant product, totals, authorised downloaders, additional information,
@@ -56,12 +57,8 @@ public:
     TIndicador indCarregaPosterior = TIndicador::tiNao;
 };
 
-struct TenderEmit {
-    QString xLgr, nro, xCpl, xBairro;
-    int cMun = 0;
-    QString xMun;
-    int CEP = 0;
-    QString UF, fone, email;
+struct TenderEmit : documento::TLogradouroTransporte {
+    QString fone, email;
 };
 
 class Temit {
