@@ -197,17 +197,23 @@ void TfrmBasicaCadastroAba::ConcluirCampoEmDigitacao() {
         emit campo->editingFinished();
 }
 
-void TfrmBasicaCadastroAba::btConfirmaClick() {
-    if (!FSalvar)
-        return;
+bool TfrmBasicaCadastroAba::Avisando(const std::function<void()>& Passo) {
     try {
-        FSalvar();
+        Passo();
     } catch (const platform::base::ERecusa& e) {
-        // A rule of the record refused the save: shown as the database's refusals are.
+        // A rule of the record refused the step: shown as the database's refusals are.
         AvisarValidacao(e.Mensagem());
+        return false;
     } catch (const platform::db::DbError& e) {
         AvisarValidacao(e.Mensagem());
+        return false;
     }
+    return true;
+}
+
+void TfrmBasicaCadastroAba::btConfirmaClick() {
+    if (FSalvar)
+        Avisando(FSalvar);
 }
 
 void TfrmBasicaCadastroAba::btCancelaClick() {

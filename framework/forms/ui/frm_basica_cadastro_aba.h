@@ -35,6 +35,9 @@ public:
     void ConfigurarAcoes(std::function<void()> Salvar, std::function<void()> Cancelar);
     void ExibirMensagem(const QString& Mensagem);
     void AvisarValidacao(const QStringList& Pendencias);
+    // Runs a step of the tab: a refusal (ERecusa) or a database error becomes the validation
+    // notice and the step gives false; any other failure goes on to the caller.
+    bool Avisando(const std::function<void()>& Passo);
 
     // IEditorCadastro
     void DefinirTitulo(const QString& Titulo, bool MostrarCodigo) override;
@@ -59,7 +62,7 @@ protected:
     // A save that keeps the tab open for the next record starts it untyped.
     void MarcarNaoDigitado() { FDigitado = false; }
     bool FormKeyDown(QKeyEvent& tecla) override;
-    // A database error of the save handler becomes the validation warning.
+    // The save handler runs through Avisando.
     void btConfirmaClick() override;
     void btCancelaClick() override;
 

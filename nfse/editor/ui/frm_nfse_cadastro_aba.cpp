@@ -423,10 +423,7 @@ void TfrmNFSeCadastroAba::GravarEditor(const TVinculo& v) {
             valor = ValorDoTexto(v.Tipo, static_cast<QLineEdit*>(v.Editor)->text());
             break;
     }
-    try {
-        FSessao->Mestre().SetValue(0, v.Coluna, valor);
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
+    if (!Avisando([&] { FSessao->Mestre().SetValue(0, v.Coluna, valor); })) {
         ExibirEditor(v);
         return;
     }

@@ -259,7 +259,6 @@ private:
     // The current line of a child list deleted once confirmed (no question: no confirmation);
     // its row, -1 when none went.
     int ExcluirLinhaAtual(TConjuntoRPS Conjunto, const QString& Titulo, const QString& Pergunta);
-    void ExecutarComando(const std::function<void()>& Comando);
     void PaginaVisivelDefinir(QWidget* Pagina, bool Visivel);
 
     std::unique_ptr<TSessaoRPSFireDAC> FSessao;

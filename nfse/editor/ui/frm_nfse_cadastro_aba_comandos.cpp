@@ -18,16 +18,6 @@ namespace t = textos_cadastro_rps;
 namespace msg = mensagens_cadastro_rps;
 using framework::TMensagemControl;
 
-void TfrmNFSeCadastroAba::ExecutarComando(const std::function<void()>& Comando) {
-    try {
-        Comando();
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const platform::base::ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-    }
-}
-
 int TfrmNFSeCadastroAba::NovaLinhaNaGrade(TConjuntoRPS Conjunto, int Coluna, int Vinculo) {
     const int linha = FSessao->NovaLinha(Conjunto, Vinculo);
     ExibirGrade(Conjunto);

@@ -225,8 +225,7 @@ void TfrmNFSeCadastroAba::Botoes(QWidget* Pai, QHBoxLayout* Linha,
             *b.Destino = botao;
         Linha->addWidget(botao);
         if (b.Protegido)
-            connect(botao, &QPushButton::clicked, this,
-                    [this, f = b.Comando] { ExecutarComando(f); });
+            connect(botao, &QPushButton::clicked, this, [this, f = b.Comando] { Avisando(f); });
         else
             connect(botao, &QPushButton::clicked, this, [f = b.Comando] { f(); });
     }

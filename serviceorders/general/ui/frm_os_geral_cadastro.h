@@ -142,8 +142,8 @@ private:
     bool Perguntar(const QString& Mensagem, const QString& Titulo);
     void EditarCabecalho();
     void TipoDescontoAlterado();
-    // Runs a button's action; a refusal (DbError, EArgumentException) becomes the validation
-    // warning.
+    // Runs a button's action through Avisando; a wrong argument (EArgumentException) becomes
+    // the validation warning too.
     void Executar(const std::function<void()>& Acao);
 
     QString FDefinicao;

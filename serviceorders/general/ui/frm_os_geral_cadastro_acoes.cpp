@@ -64,9 +64,7 @@ bool TfrmOSGeralCadastro::Perguntar(const QString& Mensagem, const QString& Titu
 
 void TfrmOSGeralCadastro::Executar(const std::function<void()>& Acao) {
     try {
-        Acao();
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
+        Avisando(Acao);
     } catch (const framework::EArgumentException& e) {
         AvisarValidacao(e.Mensagem());
     }

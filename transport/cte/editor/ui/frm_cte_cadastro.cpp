@@ -35,7 +35,6 @@ namespace transport {
 using framework::TMensagemControl;
 using platform::base::Currency;
 using platform::base::ERecusa;
-using platform::db::DbError;
 using platform::db::MemoryTable;
 using namespace mensagens_cte_cadastro;
 
@@ -83,20 +82,8 @@ TfrmCTeCadastro::TfrmCTeCadastro(QWidget* AOwner, int aCteSerie, const QVariant&
     lbCodigo->setText(Valor(QStringLiteral("ID_CTE")).toString());
     const bool os = CodigoCTe(Valor(QStringLiteral("ID_MODELO")), 0) == 1;
     setWindowTitle(os ? QStringLiteral("CT-e OS") : QStringLiteral("CT-e"));
-    ConfigurarAcoes(
-        [this] {
-            try {
-                Gravar();
-            } catch (const ERecusa&) {
-                // Refusals and the database's own go to the tab's validation notice.
-                throw;
-            } catch (const DbError&) {
-                throw;
-            } catch (const std::exception& e) {
-                TMensagemControl::ShowErro(platform::db::ErrorText(e));
-            }
-        },
-        [this] { framework::FecharJanelaOuAba(this); });
+    ConfigurarAcoes([this] { ExecutarNaAba(*this, [this] { Gravar(); }); },
+                    [this] { framework::FecharJanelaOuAba(this); });
     ExibirCabecalho();
     ReagirCabecalho();
 }

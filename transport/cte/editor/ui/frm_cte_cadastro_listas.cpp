@@ -11,8 +11,6 @@
 
 #include "framework/messages/core/mensagem_control.h"
 #include "framework/messages/core/tipos_mensagem.h"
-#include "platform/base/recusa.h"
-#include "platform/db/errors.h"
 #include "platform/db/write_transaction.h"
 #include "platform/fxutil/formatadores.h"
 #include "platform/ui/dialogo_arquivo.h"
@@ -330,13 +328,7 @@ void TfrmCTeCadastro::SoltarArquivos(const QList<QUrl>& Arquivos) {
     }
     if (Arquivos.isEmpty() || !Arquivos.first().isLocalFile())
         return;
-    try {
-        ImportarCSV(Arquivos.first().toLocalFile());
-    } catch (const platform::base::ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
-    }
+    Avisando([&] { ImportarCSV(Arquivos.first().toLocalFile()); });
 }
 
 void TfrmCTeCadastro::dragEnterEvent(QDragEnterEvent* evento) {

@@ -1,8 +1,6 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
 
 #include "framework/messages/core/tipos_mensagem.h"
-#include "platform/base/recusa.h"
-#include "platform/db/errors.h"
 #include "platform/ui/combo_colunas.h"
 #include "platform/ui/completar_sem_acentos.h"
 #include "platform/ui/grade_dados.h"
@@ -20,19 +18,6 @@
 namespace transport {
 
 namespace msg = mensagens_documentos_tela_mdfe;
-
-bool TfrmMDFeDocumentosCadastro::Avisando(const std::function<void()>& Passo) {
-    try {
-        Passo();
-    } catch (const platform::db::DbError& e) {
-        AvisarValidacao(e.Mensagem());
-        return false;
-    } catch (const platform::base::ERecusa& e) {
-        AvisarValidacao(e.Mensagem());
-        return false;
-    }
-    return true;
-}
 
 TfrmMDFeDocumentosCadastro::TfrmMDFeDocumentosCadastro(QWidget* parent)
     : framework::TfrmBasicaCadastroAba(parent) {

@@ -5,7 +5,6 @@
 #include "platform/db/memory_table.h"
 #include "transport/mdfe/manifesto/core/manifesto_mdfe.h"
 
-#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -51,9 +50,6 @@ private:
     void btExcluirClick();
     void DocumentosDataChange();
     void ExibirLista();
-    // Runs a step of the session; its refusal or database error shown as the validation notice
-    // (false).
-    bool Avisando(const std::function<void()>& Passo);
 
     std::unique_ptr<TSessaoDocumentosMDFe> FSessao;
     platform::db::MemoryTable FDocumentos;  // what the grid shows: the session's list

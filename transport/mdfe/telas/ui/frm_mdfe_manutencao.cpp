@@ -24,6 +24,7 @@
 #include "transport/mdfe/manifesto/ui/frm_mdfe_documentos_cadastro.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_seguros.h"
 #include "transport/mdfe/manifesto/ui/frm_mdfe_unidades.h"
+#include "transport/shared/telas/ui/aba_cadastro_transporte.h"
 
 #include <QAction>
 #include <QColor>
@@ -386,17 +387,8 @@ void TfrmMDFeManutencao::AbrirCadastro(int NumeroMDFe, int SerieMDFe) {
     MostrarCadastro(
         aba,
         [p, encerrar] {
-            try {
-                p->Gravar();
-            } catch (const platform::base::ERecusa&) {
-                throw;  // the tab's validation notice
-            } catch (const platform::db::DbError&) {
-                throw;  // the tab's validation notice
-            } catch (const std::exception& e) {
-                TMensagemControl::ShowErro(platform::db::ErrorText(e));
-                return;
-            }
-            encerrar();
+            if (ExecutarNaAba(*p, [p] { p->Gravar(); }))
+                encerrar();
         },
         [p, encerrar] {
             if (p && !p->CloseQuery())

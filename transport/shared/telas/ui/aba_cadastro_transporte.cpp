@@ -2,7 +2,6 @@
 
 #include "framework/forms/ui/frm_basica_cadastro_aba.h"
 #include "framework/messages/core/mensagem_control.h"
-#include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 
 #include <QCloseEvent>
@@ -20,15 +19,12 @@ QVBoxLayout* ColunaDaAba(framework::TfrmBasicaCadastroAba& Aba, const QString& N
     return new QVBoxLayout(Aba.tbsDados);
 }
 
-void ExecutarNaAba(framework::TfrmBasicaCadastroAba& Aba, const std::function<void()>& Comando) {
+bool ExecutarNaAba(framework::TfrmBasicaCadastroAba& Aba, const std::function<void()>& Comando) {
     try {
-        Comando();
-    } catch (const platform::base::ERecusa& e) {
-        Aba.AvisarValidacao(e.Mensagem());
-    } catch (const platform::db::DbError& e) {
-        Aba.AvisarValidacao(e.Mensagem());
+        return Aba.Avisando(Comando);
     } catch (const std::exception& e) {
         framework::TMensagemControl::ShowErro(platform::db::ErrorText(e));
+        return false;
     }
 }
 

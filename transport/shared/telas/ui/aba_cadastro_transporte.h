@@ -23,8 +23,8 @@ QVBoxLayout* ColunaDaAba(framework::TfrmBasicaCadastroAba& Aba, const QString& N
                          const QString& Titulo);
 
 // Runs a command of a tab's button: a refusal or a database error becomes the tab's validation
-// notice, any other failure the error message.
-void ExecutarNaAba(framework::TfrmBasicaCadastroAba& Aba, const std::function<void()>& Comando);
+// notice, any other failure the error message; true when the command ran through.
+bool ExecutarNaAba(framework::TfrmBasicaCadastroAba& Aba, const std::function<void()>& Comando);
 
 // While a sub-editor is shown inside a tab (a CT-e's paper note, an MDF-e's trailer or toll
 // voucher) the unmodified F12 saves it and Esc cancels it; true when the key went to it.
