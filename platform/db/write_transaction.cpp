@@ -68,4 +68,12 @@ QString ErrorText(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
+void CloseAfterLostCommit(Connection& connection) {
+    try {
+        connection.Close();
+    } catch (...) {
+        // The lost confirmation is what is reported.
+    }
+}
+
 }  // namespace platform::db

@@ -48,4 +48,21 @@ private:
 // The text of a caught exception (DbError's message, else what()).
 QString ErrorText(const std::exception& error);
 
+// Closes the connection of a commit whose answer was lost; a failure of the close is not what
+// is reported, so it is let go.
+void CloseAfterLostCommit(Connection& connection);
+
+// Commits. A failing commit leaves the outcome unknown (the server may have committed before
+// the answer was lost): the connection is closed by CloseAfterLostCommit and the failure that
+// makeFailure builds from the commit's error is thrown; makeFailure runs only then.
+template <class MakeFailure>
+void CommitOrThrowIndeterminate(Connection& connection, MakeFailure makeFailure) {
+    try {
+        connection.Commit();
+    } catch (const std::exception& error) {
+        CloseAfterLostCommit(connection);
+        throw makeFailure(error);
+    }
+}
+
 }  // namespace platform::db

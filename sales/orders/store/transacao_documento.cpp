@@ -17,25 +17,13 @@ void ExecutarEmTransacaoDocumento(const QString& Definicao, platform::db::Isolat
     platform::db::TransactionOptions o = conexao->DefaultTransactionOptions();
     o.isolation = Isolamento;
     o.wait = false;
-    bool confirmando = false;
     try {
         conexao->StartTransaction(o);
         Escrever(*conexao);
         // A copy: the step may replace itself while it runs.
         if (const std::function<void()> passo = AntesDeConfirmar)
             passo();
-        confirmando = true;
-        conexao->Commit();
-    } catch (const std::exception& e) {
-        if (confirmando) {
-            const QString texto = platform::db::ErrorText(e);
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
-            throw platform::db::DbError(TextoIndeterminado() + QStringLiteral("\r\n") + texto);
-        }
+    } catch (const std::exception&) {
         try {
             if (conexao->InTransaction())
                 conexao->Rollback();
@@ -44,6 +32,10 @@ void ExecutarEmTransacaoDocumento(const QString& Definicao, platform::db::Isolat
         }
         throw;
     }
+    platform::db::CommitOrThrowIndeterminate(*conexao, [&](const std::exception& e) {
+        return platform::db::DbError(TextoIndeterminado() + QStringLiteral("\r\n") +
+                                     platform::db::ErrorText(e));
+    });
     conexao->Close();
 }
 

@@ -118,9 +118,10 @@ void TCTeConsulta::AtualizarConhecimento(Conhecimento& doc, const TRetConsSitCTe
         auto& a = c.Arquivos();
         // A key taken unchecked from the answer names no file unless it has the key's shape.
         if (a.Salvar && (!a.SalvarApenasCTeProcessados || doc.Processado()))
-            GravarDocumentoComEventos(a.GetPathCTe(DataDaPasta(a.EmissaoPathCTe, cte.ide().dhEmi),
-                                                   cte.Emit().CNPJ, cte.Emit().IE),
-                                      dfe::util::ValidarChaveAcesso(chave_));
+            GravarDocumentoComEventos(
+                a.GetPathCTe(DataDaPastaOuHojeSemEmissao(a.EmissaoPathCTe, cte.ide().dhEmi),
+                             cte.Emit().CNPJ, cte.Emit().IE),
+                dfe::util::ValidarChaveAcesso(chave_));
         SalvarProcessadoCTe(*componente_, doc);
     }
     if (ExtrairEventos)

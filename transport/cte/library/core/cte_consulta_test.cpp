@@ -305,6 +305,38 @@ TEST_F(ConsultaComDocumento, AuthorisedDocumentBecomesProcessedAndIsSaved) {
     EXPECT_EQ(salvos, (QStringList{k + "-CTeDFe.xml", k + "-cte.xml"}));
 }
 
+// With the folders by emission and month, the document with its events goes under its emission's
+// month, and one without an emission date under today's.
+TEST_F(ConsultaComDocumento, DocumentWithoutEmissionDateIsSavedUnderTodaysMonth) {
+    auto& a = cte_.Configuracoes().Arquivos();
+    a.EmissaoPathCTe = true;
+    a.SetSepararPorMes(true);
+    const QString k = QString::fromStdString(chave_);
+    const platform::base::TDateTime emissao = doc_->CTe().ide().dhEmi;
+    for (const bool semEmissao : {false, true}) {
+        SCOPED_TRACE(semEmissao);
+        QDir(a.PathCTe).removeRecursively();
+        doc_->SetXMLOriginal(assinado_);
+        doc_->CTe().ide().dhEmi = semEmissao ? 0 : emissao;
+        Responder(DoDocumento(Resposta(
+            100, Protocolo(100) + Evento("110110", kCCe, "135260000000010", "Evento registrado"))));
+        TCTeConsulta con(&cte_, cte_.Conhecimentos());
+        con.SetCTeChave(k);
+        const QString mesAntes = QDate::currentDate().toString("yyyyMM");
+        ASSERT_TRUE(con.Executar()) << con.Msg().toStdString();
+        const QString mesDepois = QDate::currentDate().toString("yyyyMM");
+        QStringList pastas;
+        QDirIterator it(a.PathCTe, {k + "-CTeDFe.xml"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            pastas << QFileInfo(it.next()).dir().dirName();
+        ASSERT_EQ(pastas.size(), 1) << pastas.join(' ').toStdString();
+        if (semEmissao)
+            EXPECT_TRUE(pastas[0] == mesAntes || pastas[0] == mesDepois) << pastas[0].toStdString();
+        else
+            EXPECT_EQ(pastas[0], "202603");
+    }
+}
+
 TEST_F(ConsultaComDocumento, CancellationEventGivesTheDocumentItsProtocolAndTime) {
     Responder(DoDocumento(Resposta(101, Protocolo(100) + Evento("110111", kCanc, "135260000000077",
                                                                 "Cancelamento registrado"))));

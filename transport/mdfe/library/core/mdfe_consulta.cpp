@@ -115,9 +115,10 @@ void TMDFeConsulta::AtualizarManifesto(TManifesto& m, const TRetConsSitMDFe& ret
         dfe::util::SeparaDados(m.XMLOriginal(), QStringLiteral("mdfeProc"), false, false));
     auto& a = c.Arquivos();
     if (a.Salvar && (!a.SalvarApenasMDFeProcessados || m.Processado())) {
-        GravarDocumentoComEventos(a.GetPathMDFe(DataDaPasta(a.EmissaoPathMDFe, mdfe.Ide().dhEmi),
-                                                mdfe.Emit().CNPJCPF, mdfe.Emit().IE),
-                                  dfe::ChaveDeArquivo(chave_));
+        GravarDocumentoComEventos(
+            a.GetPathMDFe(DataDaPastaOuHojeSemEmissao(a.EmissaoPathMDFe, mdfe.Ide().dhEmi),
+                          mdfe.Emit().CNPJCPF, mdfe.Emit().IE),
+            dfe::ChaveDeArquivo(chave_));
         SalvarProcessadoMDFe(*componente_, m);
         if (ExtrairEventos && inicioEventos >= 0)
             GravarEventos(FPRetWS.mid(inicioEventos));

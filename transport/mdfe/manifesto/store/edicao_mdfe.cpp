@@ -8,7 +8,6 @@
 #include "platform/db/write_transaction.h"
 #include "transport/ciot/operacao/store/vinculo_ciot_mdfe.h"
 #include "transport/mdfe/manifesto/core/textos_mdfe.h"
-#include "transport/mdfe/manifesto/store/confirmacao_perdida_mdfe.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -290,7 +289,7 @@ void TEdicaoMDFeFireDAC::Gravar() {
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
             FConfirmacaoIndeterminada = true;
-            FecharAposConfirmacaoPerdida(c);
+            platform::db::CloseAfterLostCommit(c);
             throw DbError(msg::kNaoConfirmada);
         }
         transacao.Rollback();

@@ -2,8 +2,8 @@
 
 #include "platform/base/recusa.h"
 #include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
 #include "transport/mdfe/manifesto/core/textos_mdfe.h"
-#include "transport/mdfe/manifesto/store/confirmacao_perdida_mdfe.h"
 
 #include <memory>
 
@@ -108,7 +108,9 @@ void ExecutarOperacaoMDFe(const std::function<void(Connection& Conexao)>& Operac
     }
     if (AntesDeConfirmar())
         AntesDeConfirmar()();
-    ConfirmarOuLancar(*conexao, EOperacaoMDFeIndeterminada(msg::kOperacaoIndeterminada));
+    platform::db::CommitOrThrowIndeterminate(*conexao, [](const std::exception&) {
+        return EOperacaoMDFeIndeterminada(msg::kOperacaoIndeterminada);
+    });
     conexao->Close();
 }
 

@@ -4,9 +4,9 @@
 #include "platform/base/recusa.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
 #include "transport/mdfe/manifesto/core/regras_telas_mdfe.h"
 #include "transport/mdfe/manifesto/core/textos_mdfe.h"
-#include "transport/mdfe/manifesto/store/confirmacao_perdida_mdfe.h"
 #include "transport/mdfe/manifesto/store/operacoes_mdfe_firedac.h"
 
 namespace transport {
@@ -97,7 +97,8 @@ void TSessaoDocumentosMDFe::Excluir(const QString& Chave) {
 
 void TSessaoDocumentosMDFe::Confirmar() {
     ConferirAberta();
-    ConfirmarOuLancar(*FConexao, DbError(msg::kGravacaoNaoConfirmada));
+    platform::db::CommitOrThrowIndeterminate(
+        *FConexao, [](const std::exception&) { return DbError(msg::kGravacaoNaoConfirmada); });
 }
 
 void CarregarChavesDisponiveisMDFe(platform::db::MemoryTable& Tabela, TTipoDocumentoMDFe Tipo,

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <stdexcept>
 
 #include "dfe/report/core/fx_dfe_report.h"
 #include "platform/base/date_time.h"
+#include "transport/shared/component/core/documento_transporte.h"
 
 class QIODevice;
 
@@ -49,9 +49,7 @@ protected:
                                     const QString& literal, const QString& cnpjCpf,
                                     const QString& ie, bool porEmissao,
                                     platform::base::TDateTime emissao) {
-        const QDateTime data = porEmissao ? platform::base::TDateTimeToDateTime(emissao)
-                                          : QDateTime::currentDateTime();
-        return arquivos.GetPath(inicial, literal, cnpjCpf, ie, data);
+        return arquivos.GetPath(inicial, literal, cnpjCpf, ie, DataDaPasta(porEmissao, emissao));
     }
 
     Fx* fx_ = nullptr;

@@ -68,9 +68,10 @@ protected:
     // "<XDFe><procX versao=...>processed document</procX><procEventoX versao=...>the answer's
     // events up to its end</procEventoX></XDFe>" when the answer has events, else empty.
     QString DocumentoComEventos(const QString& processado) const;
-    // The day of a document's folder: its emission's with porEmissao (when it has one), else
-    // today's.
-    static QDateTime DataDaPasta(bool porEmissao, platform::base::TDateTime dhEmi);
+    // The day of a document's folder: its emission's with porEmissao, else today's; unlike the
+    // folder of a document written or printed, one without an emission date (zero) also goes
+    // under today's.
+    static QDateTime DataDaPastaOuHojeSemEmissao(bool porEmissao, platform::base::TDateTime dhEmi);
     // The document with its events, when there is one and chaveValida, saved in its folder as
     // "<key>-<sigla>DFe.xml".
     void GravarDocumentoComEventos(QString pasta, bool chaveValida);

@@ -113,8 +113,8 @@ QString TConsultaSituacaoTransporte<Base, F>::PastaDoEvento(const QString& xml,
 }
 
 template <class Base, class F>
-QDateTime TConsultaSituacaoTransporte<Base, F>::DataDaPasta(bool porEmissao,
-                                                            platform::base::TDateTime dhEmi) {
+QDateTime TConsultaSituacaoTransporte<Base, F>::DataDaPastaOuHojeSemEmissao(
+    bool porEmissao, platform::base::TDateTime dhEmi) {
     return porEmissao && dhEmi != 0 ? platform::base::TDateTimeToDateTime(dhEmi)
                                     : QDateTime::currentDateTime();
 }
