@@ -86,32 +86,11 @@ void RunService(const ConnectionParams& params, const QString& what,
             service->query(status.get(), 0, nullptr, sizeof(items), items,
                            static_cast<unsigned>(buffer.size()),
                            reinterpret_cast<unsigned char*>(buffer.data()));
-            const char* p = buffer.constData();
-            const char* end = p + buffer.size();
-            bool gotLine = false;
-            while (p < end && *p != isc_info_end) {
-                const char tag = *p++;
-                if (tag == isc_info_svc_line) {
-                    // A two-byte length, low byte first.
-                    const int length = static_cast<unsigned char>(p[0]) |
-                                       (static_cast<int>(static_cast<unsigned char>(p[1])) << 8);
-                    p += 2;
-                    if (length == 0) {
-                        running = false;  // no more output: the service has ended
-                    } else {
-                        gotLine = true;
-                        if (onLine)
-                            onLine(DecodeLine(p, length));
-                    }
-                    p += length;
-                } else if (tag == isc_info_truncated || tag == isc_info_data_not_ready) {
-                    gotLine = true;
-                } else {
-                    break;
-                }
-            }
-            if (!gotLine)
-                running = false;
+            const ServiceReply reply = ReadServiceReply(buffer);
+            if (onLine)
+                for (const QString& line : reply.lines)
+                    onLine(line);
+            running = !reply.ended;
         }
         service->detach(status.get());
         service.release();
@@ -123,6 +102,41 @@ void RunService(const ConnectionParams& params, const QString& what,
 }
 
 }  // namespace
+
+ServiceReply ReadServiceReply(const QByteArray& buffer) {
+    ServiceReply reply;
+    const char* p = buffer.constData();
+    const char* end = p + buffer.size();
+    bool emptyLine = false;
+    bool pending = false;
+    while (p < end && *p != isc_info_end) {
+        const char tag = *p++;
+        if (tag == isc_info_svc_line) {
+            if (end - p < 2)
+                break;
+            // A two-byte length, low byte first.
+            const int length = static_cast<unsigned char>(p[0]) |
+                               (static_cast<int>(static_cast<unsigned char>(p[1])) << 8);
+            p += 2;
+            if (length > end - p)
+                break;
+            if (length == 0)
+                emptyLine = true;
+            else
+                reply.lines.append(DecodeLine(p, length));
+            p += length;
+        } else if (tag == isc_info_truncated || tag == isc_info_data_not_ready ||
+                   tag == isc_info_svc_timeout) {
+            pending = true;
+        } else {
+            break;
+        }
+    }
+    // An empty line alone means the service has ended; followed by "not ready" it only means
+    // that the service, still running, had no line at that moment.
+    reply.ended = !pending && (emptyLine || reply.lines.isEmpty());
+    return reply;
+}
 
 void BackupDatabase(const ConnectionParams& params, const QString& backupFile,
                     const std::function<void(const QString& line)>& onLine) {

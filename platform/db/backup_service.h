@@ -2,6 +2,7 @@
 
 #include "platform/db/connection_params.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,6 +34,14 @@ struct ValidationFindings {
     bool Clean() const { return damagedIndexes.isEmpty() && otherErrors.isEmpty(); }
 };
 ValidationFindings ValidateDatabase(const ConnectionParams& params);
+
+// One answer of the service's output query: its lines, and whether the service has ended (an
+// empty line with nothing pending after it) or more is to come (exposed for its own tests).
+struct ServiceReply {
+    QStringList lines;
+    bool ended = false;
+};
+ServiceReply ReadServiceReply(const QByteArray& buffer);
 
 // Reads the validation's output (exposed for its own tests).
 ValidationFindings ReadValidationOutput(const QStringList& lines);

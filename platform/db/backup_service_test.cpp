@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/database_admin.h"
 #include "platform/db/errors.h"
+#include "platform/db/fb_client.h"
 #include "platform/db/test_databases.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,49 @@ TEST(BackupService, ADatabaseTheServerLacksFails) {
         FAIL() << "the backup of a missing database succeeded";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.Mensagem().contains("nao_existe.fdb")) << e.Mensagem().toStdString();
+    }
+}
+
+// The answers of the output query as the server sends them: an empty line ends the service only
+// when nothing pending follows it; a busy server answers an empty line with "not ready", and the
+// backup must go on being read then, or its file is taken before the server has written it.
+TEST(ServiceReplies, OnlyAnEmptyLineWithNothingPendingEndsTheService) {
+    const auto linha = [](const QByteArray& texto) {
+        QByteArray b(1, char(isc_info_svc_line));
+        b.append(char(texto.size() & 0xff)).append(char(texto.size() >> 8)).append(texto);
+        return b;
+    };
+    const QByteArray fim(1, char(isc_info_end));
+    const struct {
+        const char* caso;
+        QByteArray resposta;
+        QStringList linhas;
+        bool terminou;
+    } casos[] = {
+        {"lines then the end",
+         linha("gbak:readied database") + linha("gbak:closing") + linha("") + fim,
+         {"gbak:readied database", "gbak:closing"},
+         true},
+        {"an empty line, not ready",
+         linha("") + QByteArray(1, char(isc_info_data_not_ready)) + fim,
+         {},
+         false},
+        {"a line cut by the buffer",
+         linha("gbak:writing") + QByteArray(1, char(isc_info_truncated)),
+         {"gbak:writing"},
+         false},
+        {"a line, more to come",
+         linha("gbak:writing data for table TB") + fim,
+         {"gbak:writing data for table TB"},
+         false},
+        {"nothing at all", fim, {}, true},
+        {"a length past the answer", QByteArray(1, char(isc_info_svc_line)) + "\x10", {}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const ServiceReply r = ReadServiceReply(c.resposta);
+        EXPECT_EQ(r.lines, c.linhas);
+        EXPECT_EQ(r.ended, c.terminou);
     }
 }
 
