@@ -90,7 +90,7 @@ QByteArray Documentos() {
     componente.SSL().SetSSLXmlSignLib(dfe::TSSLXmlSignLib::xsLibXml2);
     componente.SSL().SetDadosPFX(fabrica.Gerar({}, "1234").pfx);
     componente.SSL().SetSenha("1234");
-    teste::FusoHorarioEstado fuso;
+    teste::FusoHorarioPCN fuso;
     cte::Conhecimento& item = componente.Conhecimentos().Add();
     teste::PreencherCTe(item.CTe());
     item.CTe().ide().cCT = 10293847;

@@ -20,7 +20,7 @@ namespace {
 using namespace transport;
 
 struct Ambiente {
-    teste::FusoHorarioEstado fuso;
+    teste::FusoHorarioPCN fuso;
     dfe::testing::FabricaCertificados fabrica;
     cte::TFxCTe cte;
     Ambiente() {

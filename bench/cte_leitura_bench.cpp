@@ -16,7 +16,7 @@ using namespace transport;
 
 const QString& Texto() {
     static const QString texto = [] {
-        teste::FusoHorarioEstado fuso;
+        teste::FusoHorarioPCN fuso;
         cte::TCTe c;
         teste::PreencherCTe(c);
         cte::TInfNFeCollection& notas = c.infCTeNorm().infDoc().infNFe();

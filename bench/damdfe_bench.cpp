@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    teste::FusoHorarioEstado fuso;
+    teste::FusoHorarioPCN fuso;
     QTemporaryDir pasta;
     constexpr int kDocumentos = 5000;
     TFxMDFe fx;

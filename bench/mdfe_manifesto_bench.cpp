@@ -19,7 +19,7 @@ namespace {
 using namespace transport::mdfe;
 
 struct Ambiente {
-    teste::FusoHorarioEstado fuso;
+    teste::FusoHorarioPCN fuso;
     dfe::testing::FabricaCertificados fabrica;
     TFxMDFe mdfe;
     Ambiente() {

@@ -93,7 +93,7 @@ QString Endereco(dfe::TFxDFe& fx, const char* prefixo, const QString& uf, TFxTip
 // Signs and validates one document of the case for a state and environment; returns the QR
 // code written, or the error.
 QString AssinarMDFe(const QString& uf, TFxTipoAmbiente amb) {
-    transport::mdfe::teste::FusoHorarioEstado fuso;
+    transport::mdfe::teste::FusoHorarioPCN fuso;
     transport::mdfe::TFxMDFe fx;
     Configurar(fx, SchemasMDFe(), uf, amb);
     transport::mdfe::TManifesto& item = fx.Manifestos().Add();
@@ -113,7 +113,7 @@ QString AssinarMDFe(const QString& uf, TFxTipoAmbiente amb) {
 // document it issues.
 QString AssinarCTe(const QString& uf, TFxTipoAmbiente amb, transport::cte::TModeloCTe modelo,
                    void (*preencher)(transport::cte::TCTe&)) {
-    transport::teste::FusoHorarioEstado fuso;
+    transport::teste::FusoHorarioPCN fuso;
     transport::cte::TFxCTe fx;
     Configurar(fx, SchemasCTe(), uf, amb);
     fx.Configuracoes().Geral().SetModeloDF(modelo);

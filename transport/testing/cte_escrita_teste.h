@@ -28,7 +28,7 @@ protected:
     const QStringList& Alertas() const { return writer_->ListaDeAlertas(); }
     bool TemAlerta(const QString& alerta) const { return Alertas().contains(alerta); }
 
-    FusoHorarioEstado fuso_;
+    FusoHorarioPCN fuso_;
     std::unique_ptr<cte::TCTeXmlWriter> writer_;
 };
 

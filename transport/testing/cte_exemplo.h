@@ -11,7 +11,7 @@
 
 #include "platform/base/date_time.h"
 #include "transport/cte/library/model/core/cte.h"
-#include "transport/testing/fuso_horario_estado_teste.h"
+#include "transport/testing/fuso_horario_pcn_teste.h"
 
 namespace transport::teste {
 

@@ -127,7 +127,7 @@ protected:
         ConferirCaixas([&](const char* n) { return Texto(r, pagina, n); }, caixas);
     }
 
-    FusoHorarioEstado fuso_;
+    FusoHorarioPCN fuso_;
     QTemporaryDir dir_;
     SaidaGravada saida_;
     dfe::TSaidaRelatorios* anterior_ = nullptr;

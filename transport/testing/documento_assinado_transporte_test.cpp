@@ -257,7 +257,7 @@ protected:
                                                });
     }
 
-    teste::FusoHorarioEstado fuso_;
+    teste::FusoHorarioPCN fuso_;
 };
 
 TEST_F(DocumentoAssinadoTransporte, ReshapedCopiesAreRefusedByTheCheckAndByTheReaders) {

@@ -45,7 +45,7 @@ protected:
     }
 
     Lote lote_;
-    FusoHorarioEstado fuso_;
+    FusoHorarioPCN fuso_;
 
 private:
     QString Evento::*chave_;

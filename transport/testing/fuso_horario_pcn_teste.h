@@ -1,26 +1,12 @@
 #pragma once
 
-// The fiscal time-zone rule the CT-e and MDF-e tests hold for as long as a test lives, so that
-// dates come out the same on any machine.
+// The fiscal time-zone holder of the NF-e tests, for the CT-e and MDF-e tests, so that dates come
+// out the same on any machine.
 
-#include "platform/fxutil/fuso_horario.h"
+#include "platform/fxutil/testing/fuso_horario_pcn.h"
 
 namespace transport::teste {
 
-// Holds the process-wide time zone on the state's zone (tzPCN) and puts back the one before.
-class FusoHorarioEstado {
-public:
-    FusoHorarioEstado() : anterior_(platform::fxutil::TimeZoneConf::Global()) {
-        platform::fxutil::TimeZoneConf conf;
-        conf.setModo(platform::fxutil::TimeZoneConf::Modo::tzPCN);
-        platform::fxutil::TimeZoneConf::DefinirGlobal(conf);
-    }
-    ~FusoHorarioEstado() { platform::fxutil::TimeZoneConf::DefinirGlobal(anterior_); }
-    FusoHorarioEstado(const FusoHorarioEstado&) = delete;
-    FusoHorarioEstado& operator=(const FusoHorarioEstado&) = delete;
-
-private:
-    platform::fxutil::TimeZoneConf anterior_;
-};
+using platform::fxutil::testing::FusoHorarioPCN;
 
 }  // namespace transport::teste

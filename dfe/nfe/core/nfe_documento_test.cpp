@@ -14,7 +14,6 @@
 
 #include "bo_caminhos.h"
 
-#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/nfe/core/testing/notas_exemplo.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/nfe/xml/core/nfe_xml_reader.h"
@@ -24,6 +23,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
+#include "platform/fxutil/testing/fuso_horario_pcn.h"
 
 namespace dfe::nfe {
 namespace {
@@ -170,7 +170,7 @@ protected:
     }
 
     TDFeSSL ssl_;
-    testing::FusoHorarioPCN fuso_;
+    platform::fxutil::testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(DocumentoNFe, GoldenNFeWithSeveralItemsAndTaxReformGroups) {

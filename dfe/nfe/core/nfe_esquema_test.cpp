@@ -9,7 +9,6 @@
 
 #include "bo_caminhos.h"
 
-#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/nfe/model/core/nfe.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 #include "dfe/security/core/dfe_ssl.h"
@@ -18,6 +17,7 @@
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
+#include "platform/fxutil/testing/fuso_horario_pcn.h"
 
 namespace dfe::nfe {
 namespace {
@@ -197,7 +197,7 @@ protected:
     }
 
     TDFeSSL ssl_;
-    testing::FusoHorarioPCN fuso_;
+    platform::fxutil::testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(EsquemaNFe, FullIdentificationAndPartiesValidate) {

@@ -17,11 +17,11 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/notas_fiscais.h"
-#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "dfe/util/core/dfe_util.h"
 #include "invoicing/filling/testing/leitura_fixa_teste.h"
+#include "platform/fxutil/testing/fuso_horario_pcn.h"
 
 namespace invoicing {
 namespace {
@@ -131,7 +131,7 @@ protected:
         return QString();
     }
 
-    dfe::nfe::testing::FusoHorarioPCN fuso_;
+    platform::fxutil::testing::FusoHorarioPCN fuso_;
     QTemporaryDir dir_;
     TFxNFe nfe_;
 };

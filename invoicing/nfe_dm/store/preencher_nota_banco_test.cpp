@@ -10,7 +10,6 @@
 #include "bo_caminhos.h"
 #include "dfe/nfe/core/fx_nfe.h"
 #include "dfe/nfe/core/notas_fiscais.h"
-#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/security/core/dfe_ssl.h"
 #include "dfe/security/core/testing/certificados_teste.h"
 #include "invoicing/filling/store/leitura_emissao_nfe.h"
@@ -18,6 +17,7 @@
 #include "invoicing/nfe_dm/store/nf_eletronica.h"
 #include "invoicing/notes/testing/banco_notas_teste.h"
 #include "invoicing/notes/testing/nota_editor_teste.h"
+#include "platform/fxutil/testing/fuso_horario_pcn.h"
 
 namespace invoicing {
 namespace {
@@ -115,7 +115,7 @@ protected:
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
-    dfe::nfe::testing::FusoHorarioPCN fuso_;
+    platform::fxutil::testing::FusoHorarioPCN fuso_;
     QTemporaryDir dir_;
     inline static std::unique_ptr<teste::BancoNotas> banco_;
 };

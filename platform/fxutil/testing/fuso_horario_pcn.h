@@ -1,11 +1,12 @@
 #pragma once
 
 // Holds the process-wide time zone on the fiscal rule (tzPCN) for as long as it lives and puts
-// back the one in force before, so the tests' dates come out the same on any machine.
+// back the one in force before, so the tests' dates come out the same on any machine. The tests
+// of every fiscal document (NF-e, CT-e, MDF-e) hold it.
 
 #include "platform/fxutil/fuso_horario.h"
 
-namespace dfe::nfe::testing {
+namespace platform::fxutil::testing {
 
 class FusoHorarioPCN {
 public:
@@ -22,4 +23,4 @@ private:
     platform::fxutil::TimeZoneConf anterior_;
 };
 
-}  // namespace dfe::nfe::testing
+}  // namespace platform::fxutil::testing

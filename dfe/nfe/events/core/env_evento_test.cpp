@@ -9,10 +9,10 @@
 #include <QDate>
 #include <functional>
 
-#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
+#include "platform/fxutil/testing/fuso_horario_pcn.h"
 
 namespace dfe::nfe {
 namespace {
@@ -55,7 +55,7 @@ protected:
     }
 
     TEventoNFe lote_;
-    testing::FusoHorarioPCN fuso_;
+    platform::fxutil::testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(EventoNFeTest, GoldenCancellationRequest) {

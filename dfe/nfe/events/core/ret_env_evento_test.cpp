@@ -14,11 +14,11 @@
 
 #include <QRegularExpression>
 
-#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/nfe/events/core/env_evento.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
+#include "platform/fxutil/testing/fuso_horario_pcn.h"
 
 namespace dfe::nfe {
 namespace {
@@ -47,7 +47,7 @@ protected:
         return lote.XmlEnvio;
     }
 
-    testing::FusoHorarioPCN fuso_;
+    platform::fxutil::testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(RetEventoTest, EveryEventTypeReadsBackIntoTheSameRequest) {

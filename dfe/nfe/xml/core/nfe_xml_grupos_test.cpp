@@ -9,11 +9,11 @@
 #include <QRegularExpression>
 #include <functional>
 
-#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/nfe/xml/core/nfe_xml_writer.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
+#include "platform/fxutil/testing/fuso_horario_pcn.h"
 
 namespace dfe::nfe {
 namespace {
@@ -66,7 +66,7 @@ protected:
         return {QString::fromUtf8(w.Document().Xml()), w.ListaDeAlertas()};
     }
 
-    testing::FusoHorarioPCN fuso_;
+    platform::fxutil::testing::FusoHorarioPCN fuso_;
 };
 
 const QString kMaximo =

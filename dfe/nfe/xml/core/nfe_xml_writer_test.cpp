@@ -5,10 +5,10 @@
 #include <QDate>
 #include <QRegularExpression>
 
-#include "dfe/nfe/core/testing/fuso_pcn.h"
 #include "dfe/util/core/dfe_util.h"
 #include "platform/base/date_time.h"
 #include "platform/fxutil/fuso_horario.h"
+#include "platform/fxutil/testing/fuso_horario_pcn.h"
 
 namespace dfe::nfe {
 namespace {
@@ -42,7 +42,7 @@ protected:
 
     static QString Xml(TNFeXmlWriter& w) { return QString::fromUtf8(w.Document().Xml()); }
 
-    testing::FusoHorarioPCN fuso_;
+    platform::fxutil::testing::FusoHorarioPCN fuso_;
 };
 
 TEST_F(EscritorNFe, KeyAndIdAreWrittenBackAndStableOverRuns) {

@@ -140,7 +140,7 @@ protected:
     }
 
     ::transport::teste::BancoMDFe banco;
-    ::transport::mdfe::teste::FusoHorarioEstado fuso_;
+    ::transport::mdfe::teste::FusoHorarioPCN fuso_;
     QTemporaryDir dir_;
     std::unique_ptr<dfe::testing::SoapFake> srv_;
     int timeOut_ = 10000;

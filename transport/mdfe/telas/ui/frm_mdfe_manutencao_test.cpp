@@ -236,7 +236,7 @@ protected:
 
     ::transport::teste::BancoMDFe banco{testsupport::BancoTeste::Modo::Embarcado,
                                         QStringLiteral("ListaMDFeTeste")};
-    ::transport::mdfe::teste::FusoHorarioEstado fuso_;
+    ::transport::mdfe::teste::FusoHorarioPCN fuso_;
     QTemporaryDir dir_;
     std::unique_ptr<dfe::testing::SoapFake> srv_;
     TFxMDFe* fx_ = nullptr;

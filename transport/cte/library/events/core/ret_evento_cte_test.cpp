@@ -87,7 +87,7 @@ protected:
     }
 
     teste::AssinaturaEvento assinatura_;
-    teste::FusoHorarioEstado fuso_;
+    teste::FusoHorarioPCN fuso_;
 };
 
 TEST_F(LeituraEventoCTeTest, ReplyWithTwoResults) {

@@ -117,7 +117,7 @@ protected:
     }
 
     dfe::TDFeSSL ssl_;
-    teste::FusoHorarioEstado fuso_;
+    teste::FusoHorarioPCN fuso_;
 };
 
 TEST_F(EsquemaCTe, EachModelValidatesBareAndWrapped) {

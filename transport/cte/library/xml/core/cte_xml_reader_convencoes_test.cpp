@@ -407,7 +407,7 @@ TEST(LeituraCTeConvencoes, ComplementedKeysByLayoutVersion) {
 // What the writer writes and the reader leaves out: the exemptions of the ICMS groups and the
 // modal's version, which the writer takes from the layout again.
 TEST(LeituraCTeConvencoes, WrittenButNotRead) {
-    teste::FusoHorarioEstado fuso;
+    teste::FusoHorarioPCN fuso;
     TCTe original;
     teste::PreencherCTe(original);
     original.imp().ICMS().SituTrib = C::cst20;

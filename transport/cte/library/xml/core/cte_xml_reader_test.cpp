@@ -54,7 +54,7 @@ void Protocolo(TCTe& c) {
 
 class LeituraCTe : public ::testing::Test {
 protected:
-    teste::FusoHorarioEstado fuso_;
+    teste::FusoHorarioPCN fuso_;
 };
 
 struct CasoArquivo {

@@ -22,7 +22,7 @@ protected:
         w.GerarXml();
         return QString::fromUtf8(w.Document().Xml());
     }
-    teste::FusoHorarioEstado fuso_;
+    teste::FusoHorarioPCN fuso_;
 };
 
 TEST_F(QuadroCTe, OptionsAsTheWriterStarts) {

@@ -74,7 +74,7 @@ protected:
         return item;
     }
 
-    FusoHorarioEstado fuso_;
+    FusoHorarioPCN fuso_;
     QTemporaryDir dir_;
     TFxMDFe mdfe_;
 };

@@ -70,7 +70,7 @@ protected:
     }
 
     teste::AssinaturaEvento assinatura_;
-    teste::FusoHorarioEstado fuso_;
+    teste::FusoHorarioPCN fuso_;
 };
 
 TEST_F(RespostaEventoMDFeTest, ProcessedEventValidatesAndReadsBack) {

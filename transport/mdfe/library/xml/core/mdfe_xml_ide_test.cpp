@@ -38,7 +38,7 @@ void PrintTo(const CasoDourado& caso, std::ostream* os) {
 
 class IdentificacaoEEmitente : public ::testing::TestWithParam<CasoDourado> {
 protected:
-    teste::FusoHorarioEstado fuso_;
+    teste::FusoHorarioPCN fuso_;
 };
 
 TEST_P(IdentificacaoEEmitente, TheDocumentIsTheGoldenFile) {

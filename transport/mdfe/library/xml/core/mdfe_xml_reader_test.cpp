@@ -103,7 +103,7 @@ void Modo(TMDFe& m, TModalMDFe modal) {
 
 class LeitorMDFe : public ::testing::Test {
 protected:
-    teste::FusoHorarioEstado fuso_;
+    teste::FusoHorarioPCN fuso_;
 };
 
 TEST_F(LeitorMDFe, EveryModeReadBackAndWrittenAgainGivesTheSameText) {

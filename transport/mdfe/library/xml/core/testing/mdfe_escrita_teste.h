@@ -21,7 +21,7 @@ protected:
         return QString::fromUtf8(escritor_.Document().Xml()).trimmed();
     }
 
-    FusoHorarioEstado fuso_;
+    FusoHorarioPCN fuso_;
     TMDFe mdfe_;
     TMDFeXmlWriter escritor_{mdfe_};
 };

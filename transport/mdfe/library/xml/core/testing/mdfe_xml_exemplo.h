@@ -12,11 +12,11 @@
 #include "bo_caminhos.h"
 #include "platform/base/date_time.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
-#include "transport/testing/fuso_horario_estado_teste.h"
+#include "transport/testing/fuso_horario_pcn_teste.h"
 
 namespace transport::mdfe::teste {
 
-using transport::teste::FusoHorarioEstado;
+using transport::teste::FusoHorarioPCN;
 
 inline platform::base::TDateTime Momento(int ano, int mes, int dia, int h, int m, int s) {
     return platform::base::DateTimeToTDateTime(QDate(ano, mes, dia), QTime(h, m, s));
