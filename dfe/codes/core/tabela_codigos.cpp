@@ -13,6 +13,12 @@ TTabelaCodigos::TTabelaCodigos(std::initializer_list<TLinhaCodigo> linhas) {
     }
 }
 
+TTabelaCodigos::TTabelaCodigos(const QStringList& codigos, const QList<int>& valores)
+    : codigos_(codigos) {
+    for (const int v : valores)
+        valores_.append(v);
+}
+
 QString TTabelaCodigos::Codigo(int valor) const {
     return EnumeradoToStr(valor, codigos_, valores_).toString();
 }

@@ -20,6 +20,8 @@ struct TLinhaCodigo {
 class TTabelaCodigos {
 public:
     explicit TTabelaCodigos(std::initializer_list<TLinhaCodigo> linhas);
+    // Rows known only at run time: the codes and their values as parallel lists, without texts.
+    TTabelaCodigos(const QStringList& codigos, const QList<int>& valores);
 
     // The code (or text) of the last row holding the value; empty when none does.
     QString Codigo(int valor) const;

@@ -11,6 +11,7 @@
 #include "transport/cte/library/conversions/core/cte_exception.h"
 #include "transport/cte/library/core/fx_cte.h"
 #include "transport/cte/library/events/core/env_evento_cte.h"
+#include "transport/cte/library/events/core/evento_cte.h"
 #include "transport/shared/webservice/core/envio_evento_transporte.h"
 
 namespace transport::cte {
@@ -21,30 +22,13 @@ namespace {
 
 const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
-// The detail schema and element of each event type the service takes.
-using Detalhe = webservice::TDetalheEvento<TSchemaCTe>;
-constexpr Detalhe kDetalhes[] = {
-    {TFxTipoEvento::teCCe, TSchemaCTe::schevCCeCTe, "evCCeCTe"},
-    {TFxTipoEvento::teCancelamento, TSchemaCTe::schevCancCTe, "evCancCTe"},
-    {TFxTipoEvento::teEPEC, TSchemaCTe::schevEPECCTe, "evEPECCTe"},
-    {TFxTipoEvento::teMultiModal, TSchemaCTe::schevRegMultimodal, "evRegMultimodal"},
-    {TFxTipoEvento::tePrestDesacordo, TSchemaCTe::schevPrestDesacordo, "evPrestDesacordo"},
-    {TFxTipoEvento::teGTV, TSchemaCTe::schevGTV, "evGTV"},
-    {TFxTipoEvento::teComprEntrega, TSchemaCTe::schevCECTe, "evCECTe"},
-    {TFxTipoEvento::teCancComprEntrega, TSchemaCTe::schevCancCECTe, "evCancCECTe"},
-    {TFxTipoEvento::teCancPrestDesacordo, TSchemaCTe::schevCancPrestDesacordo,
-     "evCancPrestDesacordo"},
-    {TFxTipoEvento::teInsucessoEntregaCTe, TSchemaCTe::schevIECTe, "evIECTe"},
-    {TFxTipoEvento::teCancInsucessoEntregaCTe, TSchemaCTe::schevCancIECTe, "evCancIECTe"},
-    {TFxTipoEvento::teSolicApropCredPres, TSchemaCTe::schevApropriaCredPres, "evApropriaCredPres"},
-    {TFxTipoEvento::teVinculoPgto, TSchemaCTe::schevVincPgto, "evVincPgto"},
-    {TFxTipoEvento::teCancVinculoPgto, TSchemaCTe::schevCancVincPgto, "evCancVincPgto"},
-    {TFxTipoEvento::teSolicEstornoApropCredPres, TSchemaCTe::schevEstornoApropCredPres,
-     "evEstornoApropCredPres"},
-};
+// The detail schema and element of each event type the service takes: those the request writer
+// writes.
+using Detalhe = eventos::TDetalheEvento<TSchemaCTe>;
 
 const Detalhe* DetalheDoTipo(TFxTipoEvento tipo) {
-    return webservice::DetalheDoTipoEvento(kDetalhes, tipo);
+    const Detalhe* d = DetalheDoEventoCTe(tipo);
+    return d && d->escrito ? d : nullptr;
 }
 
 // The events of the authoriser's own service: every kind the service takes but the EPEC, which

@@ -9,6 +9,7 @@
 #include "platform/fxutil/texto.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
+#include "transport/shared/events/core/detalhe_evento_transporte.h"
 #include "transport/shared/webservice/core/distribuicao_transporte_impl.h"
 #include "transport/shared/webservice/core/envio_evento_transporte.h"
 
@@ -24,7 +25,7 @@ namespace {
 const QString kCRLF = QStringLiteral("\r\n");
 
 // The detail group and schema of each event kind.
-using Detalhe = webservice::TDetalheEvento<TSchemaMDFe>;
+using Detalhe = eventos::TDetalheEvento<TSchemaMDFe>;
 constexpr Detalhe kDetalhes[] = {
     {TFxTipoEvento::teCancelamento, TSchemaMDFe::schevCancMDFe, "evCancMDFe"},
     {TFxTipoEvento::teEncerramento, TSchemaMDFe::schevEncMDFe, "evEncMDFe"},
@@ -37,7 +38,7 @@ constexpr Detalhe kDetalhes[] = {
 };
 
 const Detalhe* DetalheDoTipo(TFxTipoEvento tipo) {
-    return webservice::DetalheDoTipoEvento(kDetalhes, tipo);
+    return eventos::DetalheDoTipoEvento(kDetalhes, tipo);
 }
 
 // The detail fields of the event's own kind only.

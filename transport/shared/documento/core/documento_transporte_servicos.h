@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "dfe/codes/core/conversao.h"
+#include "dfe/codes/core/tabela_codigos.h"
 #include "transport/shared/documento/core/documento_transporte_codigos.h"
 
 // The web-service layouts of a transport document family and its event codes, built from the
@@ -22,24 +24,19 @@
 
 namespace transport::documento {
 
-// A code read over parallel lists (codes, values), as the fiscal core's code tables read.
-class TCodigosLidos {
-public:
-    void Acrescentar(const QString& codigo, int valor) {
-        codigos_.append(codigo);
-        valores_.append(valor);
+// The fiscal core's code table over rows known only at run time: the (code, value) pair that
+// `linha` gives of each row, in row order.
+template <class Linhas, class Linha>
+dfe::TTabelaCodigos TabelaDeCodigosLidos(const Linhas& linhas, Linha linha) {
+    QStringList codigos;
+    QList<int> valores;
+    for (const auto& l : linhas) {
+        auto [codigo, valor] = linha(l);
+        codigos.append(codigo);
+        valores.append(valor);
     }
-    QString Codigo(int valor) const {
-        return dfe::EnumeradoToStr(valor, codigos_, valores_).toString();
-    }
-    int Valor(bool& ok, const QString& codigo) const {
-        return dfe::StrToEnumerado(ok, codigo, codigos_, valores_).toInt();
-    }
-
-private:
-    QStringList codigos_;
-    QVariantList valores_;
-};
+    return dfe::TTabelaCodigos(codigos, valores);
+}
 
 template <class Layout, class Schema>
 class TTabelaServicosTransporte {
@@ -52,10 +49,11 @@ public:
 
     TTabelaServicosTransporte(std::initializer_list<TLinha> linhas,
                               std::initializer_list<const char*> nomesSchema)
-        : linhas_(linhas), nomesSchema_(nomesSchema) {
-        for (const TLinha& l : linhas)
-            servicos_.Acrescentar(QString::fromUtf8(l.servico), static_cast<int>(l.layout));
-    }
+        : linhas_(linhas),
+          nomesSchema_(nomesSchema),
+          servicos_(TabelaDeCodigosLidos(linhas, [](const TLinha& l) {
+              return std::pair{QString::fromUtf8(l.servico), static_cast<int>(l.layout)};
+          })) {}
 
     QString Servico(Layout value) const { return servicos_.Codigo(static_cast<int>(value)); }
     Layout DoServico(bool& ok, const QString& servico) const {
@@ -73,22 +71,21 @@ public:
 private:
     std::vector<TLinha> linhas_;
     std::vector<const char*> nomesSchema_;
-    TCodigosLidos servicos_;
+    dfe::TTabelaCodigos servicos_;
 };
 
 // The codes of a family's event types, in the family's order, each the fiscal core's code of its
 // type. Built once by each family: every event read looks its type up here.
 template <std::size_t N>
-TCodigosLidos CodigosDosTiposEvento(const dfe::TFxTipoEvento (&tipos)[N]) {
-    TCodigosLidos codigos;
-    for (const dfe::TFxTipoEvento t : tipos)
-        codigos.Acrescentar(CodigoDoTipoEvento(t), static_cast<int>(t));
-    return codigos;
+dfe::TTabelaCodigos CodigosDosTiposEvento(const dfe::TFxTipoEvento (&tipos)[N]) {
+    return TabelaDeCodigosLidos(tipos, [](dfe::TFxTipoEvento t) {
+        return std::pair{CodigoDoTipoEvento(t), static_cast<int>(t)};
+    });
 }
 
 // The event type of a code among a family's event codes.
 inline dfe::TFxTipoEvento TipoEventoDoCodigo(bool& ok, const QString& codigo,
-                                             const TCodigosLidos& codigos) {
+                                             const dfe::TTabelaCodigos& codigos) {
     return static_cast<dfe::TFxTipoEvento>(codigos.Valor(ok, codigo));
 }
 
@@ -96,7 +93,7 @@ inline dfe::TFxTipoEvento TipoEventoDoCodigo(bool& ok, const QString& codigo,
 // codes are built on the first call.
 template <const auto& tipos>
 dfe::TFxTipoEvento TipoEventoDaFamilia(bool& ok, const QString& codigo) {
-    static const TCodigosLidos codigos = CodigosDosTiposEvento(tipos);
+    static const dfe::TTabelaCodigos codigos = CodigosDosTiposEvento(tipos);
     return TipoEventoDoCodigo(ok, codigo, codigos);
 }
 

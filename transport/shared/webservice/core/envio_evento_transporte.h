@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -45,24 +44,6 @@ QString AssinarEventos(dfe::TDFeSSL& ssl, const QString& xml, const QString& ele
 // The detail group <grupo> of the request's detEvento as a document of its own, in the
 // layout's namespace, for its schema.
 QString DetalheDoEvento(const QString& xml, const QString& grupo, const QString& nameSpace);
-
-// The detail group and schema of an event kind the family's service takes, a row of its table.
-template <class Esquema>
-struct TDetalheEvento {
-    dfe::TFxTipoEvento tipo;
-    Esquema esquema;
-    const char* grupo;
-};
-
-// The row of an event kind in a family's table; none for a kind it does not take.
-template <class Esquema, std::size_t N>
-const TDetalheEvento<Esquema>* DetalheDoTipoEvento(const TDetalheEvento<Esquema> (&tabela)[N],
-                                                   dfe::TFxTipoEvento tipo) {
-    for (const TDetalheEvento<Esquema>& d : tabela)
-        if (d.tipo == tipo)
-            return &d;
-    return nullptr;
-}
 
 // The Ids the signed request gave its events copied to the caller's events.
 template <class Lote>

@@ -46,36 +46,35 @@ QString TInfEvento::DescricaoTipoEvento(dfe::TFxTipoEvento tipoEvento) {
     return transport::cte::DescricaoTipoEvento(tipoEvento);
 }
 
-const char* GrupoDoEvento(dfe::TFxTipoEvento tipo, bool soEscritos) {
+const eventos::TDetalheEvento<TSchemaCTe>* DetalheDoEventoCTe(dfe::TFxTipoEvento tipo) {
     using E = dfe::TFxTipoEvento;
-    static const struct {
-        E tipo;
-        const char* grupo;
-        bool escrito;  // by the request writer
-    } kGrupos[] = {
-        {E::teCCe, "evCCeCTe", true},
-        {E::teCancelamento, "evCancCTe", true},
-        {E::teEPEC, "evEPECCTe", true},
-        {E::teMultiModal, "evRegMultimodal", true},
-        {E::teRegistroPassagem, "evCTeRegPassagem", false},
-        {E::tePrestDesacordo, "evPrestDesacordo", true},
-        {E::teCancPrestDesacordo, "evCancPrestDesacordo", true},
-        {E::teGTV, "evGTV", true},
-        {E::teMDFeAutorizado2, "evCTeAutorizadoMDFe", false},
-        {E::teComprEntrega, "evCECTe", true},
-        {E::teCancComprEntrega, "evCancCECTe", true},
-        {E::teInsucessoEntregaCTe, "evIECTe", true},
-        {E::teCancInsucessoEntregaCTe, "evCancIECTe", true},
-        {E::teRegistroPassagemMDFe, "evCTeRegPassagemAutoMDFe", false},
-        {E::teVinculoPgto, "evVincPgto", true},
-        {E::teCancVinculoPgto, "evCancVincPgto", true},
-        {E::teSolicApropCredPres, "evApropriaCredPres", true},
-        {E::teSolicEstornoApropCredPres, "evEstornoApropCredPres", true},
+    using S = TSchemaCTe;
+    static constexpr eventos::TDetalheEvento<TSchemaCTe> kDetalhes[] = {
+        {E::teCCe, S::schevCCeCTe, "evCCeCTe"},
+        {E::teCancelamento, S::schevCancCTe, "evCancCTe"},
+        {E::teEPEC, S::schevEPECCTe, "evEPECCTe"},
+        {E::teMultiModal, S::schevRegMultimodal, "evRegMultimodal"},
+        {E::teRegistroPassagem, S::schErro, "evCTeRegPassagem", false},
+        {E::tePrestDesacordo, S::schevPrestDesacordo, "evPrestDesacordo"},
+        {E::teCancPrestDesacordo, S::schevCancPrestDesacordo, "evCancPrestDesacordo"},
+        {E::teGTV, S::schevGTV, "evGTV"},
+        {E::teMDFeAutorizado2, S::schErro, "evCTeAutorizadoMDFe", false},
+        {E::teComprEntrega, S::schevCECTe, "evCECTe"},
+        {E::teCancComprEntrega, S::schevCancCECTe, "evCancCECTe"},
+        {E::teInsucessoEntregaCTe, S::schevIECTe, "evIECTe"},
+        {E::teCancInsucessoEntregaCTe, S::schevCancIECTe, "evCancIECTe"},
+        {E::teRegistroPassagemMDFe, S::schErro, "evCTeRegPassagemAutoMDFe", false},
+        {E::teVinculoPgto, S::schevVincPgto, "evVincPgto"},
+        {E::teCancVinculoPgto, S::schevCancVincPgto, "evCancVincPgto"},
+        {E::teSolicApropCredPres, S::schevApropriaCredPres, "evApropriaCredPres"},
+        {E::teSolicEstornoApropCredPres, S::schevEstornoApropCredPres, "evEstornoApropCredPres"},
     };
-    for (const auto& g : kGrupos)
-        if (g.tipo == tipo)
-            return g.escrito || !soEscritos ? g.grupo : nullptr;
-    return nullptr;
+    return eventos::DetalheDoTipoEvento(kDetalhes, tipo);
+}
+
+const char* GrupoDoEvento(dfe::TFxTipoEvento tipo, bool soEscritos) {
+    const eventos::TDetalheEvento<TSchemaCTe>* d = DetalheDoEventoCTe(tipo);
+    return d && (d->escrito || !soEscritos) ? d->grupo : nullptr;
 }
 
 }  // namespace transport::cte

@@ -9,6 +9,8 @@
 #include "platform/base/currency.h"
 #include "platform/base/date_time.h"
 #include "transport/cte/library/conversions/core/conversao_cte.h"
+#include "transport/cte/library/conversions/core/servicos_cte.h"
+#include "transport/shared/events/core/detalhe_evento_transporte.h"
 #include "transport/shared/events/core/evento_transporte.h"
 
 // The CT-e event in memory: the event (TInfEvento) with one detail class that carries the
@@ -160,6 +162,10 @@ public:
 class TInfEventoCollectionItem : public eventos::TEntradaEvento<TInfEvento, TRetInfEvento> {};
 
 using TInfEventoCollection = TListaEventoCTe<TInfEventoCollectionItem>;
+
+// The row of an event type in the table of the detail groups (the group's element, the schema
+// of the request's detail, whether the request writer writes it); null for a type without one.
+const eventos::TDetalheEvento<TSchemaCTe>* DetalheDoEventoCTe(dfe::TFxTipoEvento tipo);
 
 // The detail group's element of an event type, null for a type without one; with soEscritos,
 // only the groups the request writer writes (the reader also reads the groups the authority
