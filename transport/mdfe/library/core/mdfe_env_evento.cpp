@@ -9,7 +9,6 @@
 #include "platform/fxutil/texto.h"
 #include "transport/mdfe/library/conversions/core/mdfe_exception.h"
 #include "transport/mdfe/library/core/fx_mdfe.h"
-#include "transport/shared/events/core/detalhe_evento_transporte.h"
 #include "transport/shared/webservice/core/distribuicao_transporte_impl.h"
 #include "transport/shared/webservice/core/envio_evento_transporte.h"
 
@@ -23,23 +22,6 @@ using dfe::TFxTipoEvento;
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-
-// The detail group and schema of each event kind.
-using Detalhe = eventos::TDetalheEvento<TSchemaMDFe>;
-constexpr Detalhe kDetalhes[] = {
-    {TFxTipoEvento::teCancelamento, TSchemaMDFe::schevCancMDFe, "evCancMDFe"},
-    {TFxTipoEvento::teEncerramento, TSchemaMDFe::schevEncMDFe, "evEncMDFe"},
-    {TFxTipoEvento::teInclusaoCondutor, TSchemaMDFe::schevIncCondutorMDFe, "evIncCondutorMDFe"},
-    {TFxTipoEvento::teInclusaoDFe, TSchemaMDFe::schevInclusaoDFeMDFe, "evIncDFeMDFe"},
-    {TFxTipoEvento::tePagamentoOperacao, TSchemaMDFe::schevPagtoOperMDFe, "evPagtoOperMDFe"},
-    {TFxTipoEvento::teConfirmaServMDFe, TSchemaMDFe::schevConfirmaServMDFe, "evConfirmaServMDFe"},
-    {TFxTipoEvento::teAlteracaoPagtoServMDFe, TSchemaMDFe::schevAlteracaoPagtoServMDFe,
-     "evAlteracaoPagtoServMDFe"},
-};
-
-const Detalhe* DetalheDoTipo(TFxTipoEvento tipo) {
-    return eventos::DetalheDoTipoEvento(kDetalhes, tipo);
-}
 
 // The detail fields of the event's own kind only.
 TDetEvento DetalheDoTipo(const TInfEvento& ev) {
@@ -123,7 +105,7 @@ void TMDFeEnvEvento::DefinirDadosMsg() {
     }
     const TFxTipoEvento tipo = lote.Evento.Count() > 0 ? lote.Evento.Items(0).InfEvento.tpEvento
                                                        : TFxTipoEvento::teNaoMapeado;
-    const Detalhe* d = DetalheDoTipo(tipo);
+    const TGrupoEventoMDFe* d = GrupoEventoMDFe(tipo);
     lote.Versao = FPVersaoServico;
     AjustarOpcoes(lote.Opcoes());
     lote.GerarXml();
@@ -142,10 +124,7 @@ void TMDFeEnvEvento::Validar(const QString& xml, TSchemaMDFe schema) {
     QString erro;
     if (!componente_->SSL().Validar(xml, componente_->GerarNomeArqSchema(PLayout, versao), erro))
         throw EFxMDFeException(prefixo + erro);
-    const Detalhe* d = nullptr;
-    for (const Detalhe& k : kDetalhes)
-        if (k.esquema == schema)
-            d = &k;
+    const TGrupoEventoMDFe* d = GrupoEventoMDFe(schema);
     if (!d)
         throw EFxMDFeException(prefixo + QStringLiteral("tipo de evento sem schema"));
     const QString detalhe = webservice::DetalheDoEvento(xml, QString::fromLatin1(d->grupo),

@@ -8,14 +8,17 @@ namespace {
 
 using E = dfe::TFxTipoEvento;
 
+using S = TSchemaMDFe;
+
 constexpr TGrupoEventoMDFe kGrupos[] = {
-    {E::teCancelamento, "evCancMDFe", "-can-eve.xml"},
-    {E::teEncerramento, "evEncMDFe", "-ped-eve.xml"},
-    {E::teInclusaoCondutor, "evIncCondutorMDFe", "-inc-eve.xml"},
-    {E::teInclusaoDFe, "evIncDFeMDFe", "-inc-eve.xml"},
-    {E::tePagamentoOperacao, "evPagtoOperMDFe", "-pag-eve.xml"},
-    {E::teConfirmaServMDFe, "evConfirmaServMDFe", "-ser-eve.xml"},
-    {E::teAlteracaoPagtoServMDFe, "evAlteracaoPagtoServMDFe", "-alt-eve.xml"},
+    {E::teCancelamento, S::schevCancMDFe, "evCancMDFe", "-can-eve.xml"},
+    {E::teEncerramento, S::schevEncMDFe, "evEncMDFe", "-ped-eve.xml"},
+    {E::teInclusaoCondutor, S::schevIncCondutorMDFe, "evIncCondutorMDFe", "-inc-eve.xml"},
+    {E::teInclusaoDFe, S::schevInclusaoDFeMDFe, "evIncDFeMDFe", "-inc-eve.xml"},
+    {E::tePagamentoOperacao, S::schevPagtoOperMDFe, "evPagtoOperMDFe", "-pag-eve.xml"},
+    {E::teConfirmaServMDFe, S::schevConfirmaServMDFe, "evConfirmaServMDFe", "-ser-eve.xml"},
+    {E::teAlteracaoPagtoServMDFe, S::schevAlteracaoPagtoServMDFe, "evAlteracaoPagtoServMDFe",
+     "-alt-eve.xml"},
 };
 
 }  // namespace
@@ -23,6 +26,13 @@ constexpr TGrupoEventoMDFe kGrupos[] = {
 const TGrupoEventoMDFe* GrupoEventoMDFe(dfe::TFxTipoEvento tipo) {
     for (const TGrupoEventoMDFe& g : kGrupos)
         if (g.tipo == tipo)
+            return &g;
+    return nullptr;
+}
+
+const TGrupoEventoMDFe* GrupoEventoMDFe(TSchemaMDFe esquema) {
+    for (const TGrupoEventoMDFe& g : kGrupos)
+        if (g.esquema == esquema)
             return &g;
     return nullptr;
 }

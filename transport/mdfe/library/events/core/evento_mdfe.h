@@ -5,6 +5,7 @@
 #include "dfe/base/core/dfe_exception.h"
 #include "dfe/codes/core/conversao.h"
 #include "dfe/xml/core/signature.h"
+#include "transport/mdfe/library/conversions/core/servicos_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe_grupo.h"
 #include "transport/mdfe/library/model/core/mdfe_modal.h"
 #include "transport/shared/events/core/evento_transporte.h"
@@ -21,14 +22,18 @@ public:
     using dfe::EFxException::EFxException;
 };
 
-// The group element and file-name suffix of an event kind the MDF-e writes and reads.
+// The group element, its schema and the file-name suffix of an event kind the MDF-e writes and
+// reads.
 struct TGrupoEventoMDFe {
     dfe::TFxTipoEvento tipo;
+    TSchemaMDFe esquema;
     const char* grupo;
     const char* sufixo;
 };
-// The kind's group and suffix; null for a kind the MDF-e does not know.
+// The kind's row; null for a kind the MDF-e does not know.
 const TGrupoEventoMDFe* GrupoEventoMDFe(dfe::TFxTipoEvento tipo);
+// The row of the kind whose group a schema validates; null for a schema of no event kind.
+const TGrupoEventoMDFe* GrupoEventoMDFe(TSchemaMDFe esquema);
 
 struct TInfDocCollectionItem {
     int cMunDescarga = 0;
