@@ -18,14 +18,12 @@ struct Indeterminada {
     QString texto;
 };
 
-class CommitOrThrowIndeterminateTest : public ::testing::TestWithParam<const char*> {
+class CommitOrThrowIndeterminateTest : public testing::BackendTest {
 protected:
     void SetUp() override {
-        QString reason;
-        auto found = testing::DatabaseFor(GetParam(), &reason);
-        if (!found)
-            GTEST_SKIP() << reason.toStdString();
-        params = *found;
+        BackendTest::SetUp();
+        if (IsSkipped())
+            return;
         Connection setup(params);
         setup.ExecSQL("recreate table commit_t (id integer not null primary key)");
     }
@@ -40,7 +38,6 @@ protected:
         Connection outra(params);
         return outra.ExecScalar("select count(*) from commit_t").toInt();
     }
-    ConnectionParams params;
 };
 
 TEST_P(CommitOrThrowIndeterminateTest, AnsweredCommitBuildsNoFailureAndKeepsTheConnection) {

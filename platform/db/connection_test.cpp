@@ -16,14 +16,12 @@
 namespace platform::db {
 namespace {
 
-class ConnectionTest : public ::testing::TestWithParam<const char*> {
+class ConnectionTest : public testing::BackendTest {
 protected:
     void SetUp() override {
-        QString reason;
-        auto found = testing::DatabaseFor(GetParam(), &reason);
-        if (!found)
-            GTEST_SKIP() << reason.toStdString();
-        params = *found;
+        BackendTest::SetUp();
+        if (IsSkipped())
+            return;
         Connection setup(params);
         setup.ExecSQL("recreate table lock_t (id integer not null primary key, v integer)");
         setup.ExecSQL("insert into lock_t (id, v) values (1, 0)");
@@ -36,7 +34,6 @@ protected:
     static qint64 AttachmentId(Connection& c) {
         return c.ExecScalar("select current_connection from rdb$database").toLongLong();
     }
-    ConnectionParams params;
 };
 
 TEST_P(ConnectionTest, SecondNowaitWriterOnOneRowFailsAtOnceWithLockConflict) {

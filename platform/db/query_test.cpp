@@ -12,14 +12,13 @@ namespace {
 
 using base::Currency;
 
-class QueryTest : public ::testing::TestWithParam<const char*> {
+class QueryTest : public testing::BackendTest {
 protected:
     void SetUp() override {
-        QString reason;
-        auto params = testing::DatabaseFor(GetParam(), &reason);
-        if (!params)
-            GTEST_SKIP() << reason.toStdString();
-        conn = std::make_unique<Connection>(*params);
+        BackendTest::SetUp();
+        if (IsSkipped())
+            return;
+        conn = std::make_unique<Connection>(params);
         conn->ExecSQL(
             "recreate table types_t (id integer not null primary key, s smallint, i integer, "
             "b bigint, n152 numeric(15,2), n184 numeric(18,4), n186 numeric(18,6), "

@@ -6,6 +6,7 @@
 
 #include "platform/db/connection_params.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <optional>
 
@@ -20,5 +21,20 @@ std::optional<ConnectionParams> ServerDatabase(QString* reason = nullptr);
 
 // "embedded" or "tcp": the database of that kind, or nullopt with the reason.
 std::optional<ConnectionParams> DatabaseFor(const QString& kind, QString* reason);
+
+// A test run once per kind ("embedded", "tcp"): SetUp finds that kind's database in `params`, or
+// skips the test with the reason when there is none (a fixture that adds to SetUp returns when
+// IsSkipped()).
+class BackendTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        QString reason;
+        auto found = DatabaseFor(GetParam(), &reason);
+        if (!found)
+            GTEST_SKIP() << reason.toStdString();
+        params = *found;
+    }
+    ConnectionParams params;
+};
 
 }  // namespace platform::db::testing
