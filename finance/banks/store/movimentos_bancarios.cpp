@@ -46,11 +46,7 @@ void EmTransacao(const QString& Definicao, const QString& TextoIndeterminado,
         Confirmar(transacao);
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             throw E(TextoIndeterminado + platform::db::ErrorText(e));
         }
         transacao.Rollback();

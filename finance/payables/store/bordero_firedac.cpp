@@ -5,6 +5,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
 
 #include <QSet>
 
@@ -42,11 +43,7 @@ void NumaTransacao(const QString& Def, TPassos&& Passos,
         Confirmar(transacao);
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             throw EGravacaoBorderoIndeterminada(kMsgBorderoIndeterminado +
                                                 platform::db::ErrorText(e));
         }

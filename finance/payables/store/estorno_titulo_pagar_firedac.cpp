@@ -6,6 +6,7 @@
 #include "framework/startup/store/definicao_conexao.h"
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
+#include "platform/db/write_transaction.h"
 
 namespace finance {
 
@@ -109,11 +110,7 @@ void TEstornoTituloPagarFireDAC::Estornar(const TEstornoTituloPagar& e) {
         Confirmar(transacao);
     } catch (const std::exception& ex) {
         if (transacao.OutcomeOf(ex) == platform::db::WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             throw EEstornoIndeterminado(kMsgEstornoIndeterminado + platform::db::ErrorText(ex));
         }
         transacao.Rollback();

@@ -7,6 +7,7 @@
 #include "framework/startup/store/dtm_conn.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
 
 #include <QHash>
 #include <QLocale>
@@ -233,11 +234,7 @@ void TRepositorioBaixaTitulosFireDAC::Liquidar(const TBaixaTitulos& b) {
         Confirmar(transacao);
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             throw EBaixaIndeterminada(kMsgBaixaIndeterminada + platform::db::ErrorText(e));
         }
         transacao.Rollback();

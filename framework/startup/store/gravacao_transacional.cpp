@@ -17,11 +17,7 @@ void GravarNumaTransacao(const QString& Definicao,
         transacao.Commit();
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             Indeterminada(platform::db::ErrorText(e));
             throw;
         }

@@ -612,11 +612,7 @@ int TRepositorioGravacaoNFSaida::Gravar() {
         conexao->Commit();
     } catch (const std::exception& e) {
         const QString texto = platform::db::ErrorText(e);
-        try {
-            conexao->Close();
-        } catch (...) {
-            // The lost confirmation is what is reported.
-        }
+        platform::db::CloseAfterLostCommit(*conexao);
         throw EGravacaoNFSaidaIndeterminada(
             QString::fromUtf8("Não foi possível confirmar a gravação da nota %1, série %2. "
                               "Atualize a lista e confira os dados antes de repetir. %3")

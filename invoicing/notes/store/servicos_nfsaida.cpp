@@ -77,11 +77,7 @@ void EmTransacaoNFSaida(const QString& Definicao, const QString& TextoIndetermin
     } catch (const std::exception& e) {
         if (confirmando) {
             const QString texto = platform::db::ErrorText(e);
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             throw EGravacaoNFSaidaIndeterminada(TextoIndeterminado.arg(texto));
         }
         try {

@@ -4,6 +4,7 @@
 #include "platform/base/format_settings.h"
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
 #include "platform/report/display_format.h"
 #include "products/stock/store/movimento_estoque.h"
 #include "purchasing/entries/core/cabecalho_nfentrada.h"
@@ -205,11 +206,7 @@ bool Transacao(const QString& definicao, const QString& mensagem, Passos passos,
         confirmar(transacao);
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             throw Indeterminada(mensagem.arg(platform::db::ErrorText(e)));
         }
         transacao.Rollback();

@@ -2,6 +2,7 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/query.h"
+#include "platform/db/write_transaction.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -167,11 +168,7 @@ int TRepositorioGravacaoNFEntrada::Gravar() {
         Confirmar(transacao);
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             throw EGravacaoNFEntradaIndeterminada(
                 kIndeterminada.arg(nota).arg(platform::db::ErrorText(e)));
         }

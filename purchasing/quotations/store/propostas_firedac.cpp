@@ -109,11 +109,7 @@ void TRepositorioPropostas::Gravar(const TPropostasCotacao& Original,
         transacao.Commit();
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             throw EGravacaoPropostasIndeterminada(msg::kGravacaoIndeterminada +
                                                   platform::db::ErrorText(e));
         }

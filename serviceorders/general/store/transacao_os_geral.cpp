@@ -35,11 +35,7 @@ void GravarOSGeral(const QString& Definicao, const QStringList& Reservas,
         transacao.Commit();
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == platform::db::WriteOutcome::Indeterminate) {
-            try {
-                conexao->Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(*conexao);
             Indeterminada(platform::db::ErrorText(e));
             throw;
         }

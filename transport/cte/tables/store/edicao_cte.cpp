@@ -158,11 +158,7 @@ void TEdicaoCTeFireDAC::Gravar(platform::base::Currency Pis, platform::base::Cur
     } catch (const std::exception& e) {
         if (transacao.OutcomeOf(e) == WriteOutcome::Indeterminate) {
             FConfirmacaoIndeterminada = true;
-            try {
-                c.Close();
-            } catch (...) {
-                // The lost confirmation is what is reported.
-            }
+            platform::db::CloseAfterLostCommit(c);
             throw DbError(
                 QStringLiteral("Não foi possível confirmar a gravação. Confira o CT-e "
                                "na lista antes de tentar novamente."));
