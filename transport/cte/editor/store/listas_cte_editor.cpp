@@ -1,7 +1,5 @@
 #include "transport/cte/editor/store/listas_cte_editor.h"
 
-#include "transport/cte/tables/store/leitura_emissao_cte.h"
-
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 
@@ -99,13 +97,18 @@ void CarregarCFOPsCTe(const QString& Tipo, MemoryTable& Destino, const QString& 
 
 TEmitenteCTe CarregarEmitenteCTe(const QString& Definicao) {
     Connection conexao(Definicao);
-    const QStringList v = LerEmpresaCTe(
-        conexao, {"EMP_RAZAOSOCIAL", "EMP_NOMEFANTASIA", "EMP_CNPJCPF", "EMP_INSCESTRG"});
+    Query q(conexao);
+    q.Open(
+        QStringLiteral("select EMP_RAZAOSOCIAL, EMP_NOMEFANTASIA, EMP_CNPJCPF, EMP_INSCESTRG "
+                       "from TBEMPRESA where EMP_IDEMPRESA = 1"));
     TEmitenteCTe e;
-    e.RazaoSocial = v[0];
-    e.NomeFantasia = v[1];
-    e.CNPJ = v[2];
-    e.InscricaoEstadual = v[3];
+    if (!q.Eof()) {
+        e.RazaoSocial = q.Fields(0).AsString();
+        e.NomeFantasia = q.Fields(1).AsString();
+        e.CNPJ = q.Fields(2).AsString();
+        e.InscricaoEstadual = q.Fields(3).AsString();
+    }
+    q.Close();
     return e;
 }
 

@@ -143,17 +143,6 @@ std::unique_ptr<Query> AbrirEmpresaEmissao(Connection& Conexao) {
     return q;
 }
 
-QStringList LerEmpresaCTe(Connection& Conexao, const QStringList& Colunas) {
-    Query q(Conexao);
-    q.Open(QStringLiteral("select %1 from TBEMPRESA where EMP_IDEMPRESA = 1")
-               .arg(Colunas.join(QStringLiteral(", "))));
-    QStringList valores;
-    for (int i = 0; i < Colunas.size(); ++i)
-        valores << (q.Eof() ? QString() : q.Fields(i).AsString());
-    q.Close();
-    return valores;
-}
-
 void AbrirClienteEmissao(Query& Consulta, int Codigo) {
     Consulta.Close();
     Consulta.Open(QStringLiteral("select * from TBCLIENTE where CLI_IDCLIENTE = ?"), {Codigo});

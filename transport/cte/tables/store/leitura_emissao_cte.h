@@ -45,9 +45,6 @@ std::unique_ptr<platform::db::MemoryTable> AbrirGrupoEmissaoCTe(platform::db::Co
                                                                 int Serie);
 // The company row (EMP_IDEMPRESA 1), opened on the connection.
 std::unique_ptr<platform::db::Query> AbrirEmpresaEmissao(platform::db::Connection& Conexao);
-// The texts of the company row's (EMP_IDEMPRESA 1) columns, in their order; null texts when
-// there is no such row.
-QStringList LerEmpresaCTe(platform::db::Connection& Conexao, const QStringList& Colunas);
 // The query re-opened on the customer registration.
 void AbrirClienteEmissao(platform::db::Query& Consulta, int Codigo);
 // TB_NFELETRONICA_CFG opened on a connection of its own.

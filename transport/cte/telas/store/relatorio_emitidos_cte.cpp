@@ -1,7 +1,6 @@
 #include "transport/cte/telas/store/relatorio_emitidos_cte.h"
 
-#include "transport/cte/tables/store/leitura_emissao_cte.h"
-
+#include "framework/common/store/cabecalho_empresa.h"
 #include "framework/messages/core/tipos_mensagem.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -89,12 +88,11 @@ TConsultaRelatorioCTeFireDAC::TConsultaRelatorioCTeFireDAC(const QString& Defini
 TDadosRelatorioCTe TConsultaRelatorioCTeFireDAC::Consultar(const TFiltrosRelatorioCTe& f) {
     TDadosRelatorioCTe d;
     std::unique_ptr<platform::db::Connection> conexao = framework::CriarConexaoFireDAC(FDefinicao);
-    const QStringList empresa = LerEmpresaCTe(
-        *conexao, {"EMP_RAZAOSOCIAL", "EMP_ENDERECO", "EMP_NUMERO", "EMP_COMPLEMENTO"});
-    d.Empresa = empresa[0];
-    d.Endereco = empresa[1];
-    d.Numero = empresa[2];
-    d.Complemento = empresa[3];
+    const framework::TCabecalhoEmpresaRelatorio empresa = framework::LerCabecalhoEmpresa(*conexao);
+    d.Empresa = empresa.RazaoSocial;
+    d.Endereco = empresa.Endereco;
+    d.Numero = empresa.Numero;
+    d.Complemento = empresa.Complemento;
     const QDateTime inicio = f.FiltrarPeriodo ? QDateTime(Dia(f.Inicio), QTime(0, 0))
                                               : QDateTime(QDate(1, 1, 1), QTime(0, 0));
     const QDateTime fim = f.FiltrarPeriodo ? QDateTime(Dia(f.Fim).addDays(1), QTime(0, 0))
