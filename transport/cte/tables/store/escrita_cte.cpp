@@ -51,15 +51,20 @@ void GravarCTe(const std::function<void(Connection&)>& Escrever,
     }
 }
 
-void TravarLinhaCTe(Connection& Conexao, const QString& Sql, const QVariantList& Valores,
-                    const QString& Recusa) {
+namespace {
+
+// Locks the row the lock's query selects until the caller's transaction ends; ERecusa with its
+// refusal when there is none.
+void TravarLinha(Connection& Conexao, const TTravaCTe& Trava) {
     platform::db::Query q(Conexao);
-    q.Open(Sql, Valores);
+    q.Open(Trava.Sql, Trava.Valores);
     const bool achou = !q.Eof();
     q.Close();
     if (!achou)
-        throw ERecusa(Recusa);
+        throw ERecusa(Trava.Recusa);
 }
+
+}  // namespace
 
 TTravaCTe TravaDoCTe(int Numero, int Serie, const QString& Recusa) {
     return {QStringLiteral("select ID_CTE from TB_CTE where ID_CTE = ? and ID_CTE_SERIE = ? with "
@@ -72,7 +77,7 @@ void GravarTravandoCTe(const TTravaCTe& Trava, const std::function<void(Connecti
                        const QString& MensagemIndeterminada, const QString& MensagemConflito) {
     GravarCTe(
         [&](Connection& c) {
-            TravarLinhaCTe(c, Trava.Sql, Trava.Valores, Trava.Recusa);
+            TravarLinha(c, Trava);
             Escrever(c);
         },
         MensagemIndeterminada, MensagemConflito);

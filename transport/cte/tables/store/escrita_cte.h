@@ -42,11 +42,6 @@ inline QByteArray BytesXML(const QString& xml) {
     return xml.toUtf8();
 }
 
-// Locks the row the query selects ("... with lock") until the caller's transaction ends;
-// ERecusa(Recusa) when there is none.
-void TravarLinhaCTe(platform::db::Connection& Conexao, const QString& Sql,
-                    const QVariantList& Valores, const QString& Recusa);
-
 // The row a write locks before anything else: the query ("... with lock"), its values and the
 // refusal when there is none.
 struct TTravaCTe {
@@ -56,7 +51,8 @@ struct TTravaCTe {
 };
 // The lock of the CT-e's own row in TB_CTE.
 TTravaCTe TravaDoCTe(int Numero, int Serie, const QString& Recusa);
-// GravarCTe with the row of Trava locked (TravarLinhaCTe) before Escrever.
+// GravarCTe with the row of Trava locked before Escrever (ERecusa with its refusal when there is
+// none).
 void GravarTravandoCTe(const TTravaCTe& Trava,
                        const std::function<void(platform::db::Connection&)>& Escrever,
                        const QString& MensagemIndeterminada,
