@@ -668,10 +668,8 @@ void TfrmCTeManutencao::btnEventoSalvarClick() {
     try {
         GravarArquivoCTe(arquivo, xml.toUtf8());
     } catch (const std::exception& e) {
-        TMensagemControl::ShowErroComTitulo(
-            QStringLiteral("Erro"),
-            QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o evento:\r\n") +
-                platform::db::ErrorText(e));
+        MostrarErroComando(QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o evento:\r\n"),
+                           e);
         return;
     }
     ini.SetPathXML(QFileInfo(arquivo).absolutePath());
