@@ -523,14 +523,17 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
     } else {
         switch (Int(h, "ID_SITUACAO_TRIBUTARIA")) {
             case 0:
-                PreencherICMS(
-                    icms, icms.ICMS00(), dfe::TCSTIcms::cst00, h,
-                    {nullptr, &cte::TCST00::vBC, &cte::TCST00::pICMS, &cte::TCST00::vICMS});
+                PreencherICMS(icms, icms.ICMS00(), dfe::TCSTIcms::cst00, h,
+                              {.base = &cte::TCST00::vBC,
+                               .aliquota = &cte::TCST00::pICMS,
+                               .valor = &cte::TCST00::vICMS});
                 break;
             case 20:
                 PreencherICMS(icms, icms.ICMS20(), dfe::TCSTIcms::cst20, h,
-                              {&cte::TCST20::pRedBC, &cte::TCST20::vBC, &cte::TCST20::pICMS,
-                               &cte::TCST20::vICMS});
+                              {.reducao = &cte::TCST20::pRedBC,
+                               .base = &cte::TCST20::vBC,
+                               .aliquota = &cte::TCST20::pICMS,
+                               .valor = &cte::TCST20::vICMS});
                 break;
             case 40:
             case 41:
@@ -544,19 +547,26 @@ void PreencherCTeDoBanco(platform::db::Connection& Conexao, cte::TCTe& CTe, int 
             }
             case 60:
                 PreencherICMS(icms, icms.ICMS60(), dfe::TCSTIcms::cst60, h,
-                              {nullptr, &cte::TCST60::vBCSTRet, &cte::TCST60::pICMSSTRet,
-                               &cte::TCST60::vICMSSTRet, &cte::TCST60::vCred});
+                              {.base = &cte::TCST60::vBCSTRet,
+                               .aliquota = &cte::TCST60::pICMSSTRet,
+                               .valor = &cte::TCST60::vICMSSTRet,
+                               .credito = &cte::TCST60::vCred});
                 break;
             case 90:
                 PreencherICMS(icms, icms.ICMS90(), dfe::TCSTIcms::cst90, h,
-                              {&cte::TCST90::pRedBC, &cte::TCST90::vBC, &cte::TCST90::pICMS,
-                               &cte::TCST90::vICMS, &cte::TCST90::vCred});
+                              {.reducao = &cte::TCST90::pRedBC,
+                               .base = &cte::TCST90::vBC,
+                               .aliquota = &cte::TCST90::pICMS,
+                               .valor = &cte::TCST90::vICMS,
+                               .credito = &cte::TCST90::vCred});
                 break;
             case 91: {
                 using O = cte::TICMSOutraUF;
-                PreencherICMS(
-                    icms, icms.ICMSOutraUF(), dfe::TCSTIcms::cstICMSOutraUF, h,
-                    {&O::pRedBCOutraUF, &O::vBCOutraUF, &O::pICMSOutraUF, &O::vICMSOutraUF});
+                PreencherICMS(icms, icms.ICMSOutraUF(), dfe::TCSTIcms::cstICMSOutraUF, h,
+                              {.reducao = &O::pRedBCOutraUF,
+                               .base = &O::vBCOutraUF,
+                               .aliquota = &O::pICMSOutraUF,
+                               .valor = &O::vICMSOutraUF});
                 break;
             }
             case 99:
