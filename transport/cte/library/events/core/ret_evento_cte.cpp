@@ -14,7 +14,6 @@ using dfe::TFxXmlNode;
 using namespace dfe::mensagens;
 using E = dfe::TFxTipoEvento;
 using T = dfe::TFxTipoCampo;
-using eventos::DataDe;
 using eventos::DataHoraDe;
 
 namespace {
