@@ -5,6 +5,7 @@
 #include "platform/base/recusa.h"
 #include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/operacao_ciot_mdfe_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,7 @@ TRascunhoCIOT Operacao() {
 }
 
 QString Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const platform::base::ERecusa& e) {
-        return e.Mensagem();
-    }
-    return "(nenhum erro)";
+    return ::transport::teste::Erro<platform::base::ERecusa>(f, QStringLiteral("(nenhum erro)"));
 }
 
 TEST(ReaproveitamentoCIOTMDFe, AnEmptyManifestTakesEverything) {

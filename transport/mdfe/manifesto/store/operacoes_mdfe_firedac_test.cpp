@@ -9,6 +9,7 @@
 #include "testsupport/relay_tcp.h"
 #include "transport/mdfe/manifesto/core/textos_mdfe.h"
 #include "transport/mdfe/manifesto/testing/banco_mdfe_teste.h"
+#include "transport/testing/erro_transporte_teste.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,7 @@ const QStringList& TabelasFilhas() {
 
 template <class E = ERecusa>
 QString Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const E& e) {
-        return e.Mensagem();
-    }
-    return QStringLiteral("(nenhum erro)");
+    return ::transport::teste::Erro<E>(f, QStringLiteral("(nenhum erro)"));
 }
 
 class OperacoesMDFeTest : public ::testing::Test {

@@ -133,9 +133,7 @@ TEST_F(UnidadesMDFeTelaTest, AUnitRemovedMeanwhileIsAValidationNoticeOfTheList) 
         exibidor->Dialogos.clear();
         QTest::mouseClick(c.botao, Qt::LeftButton);
         ASSERT_EQ(exibidor->Dialogos.size(), 1);
-        const auto& d = exibidor->Dialogos.last();
-        EXPECT_EQ(d.Estruturada ? d.Estruturada->Titulo : d.Titulo,
-                  framework::kTituloValidacaoCadastro);
+        EXPECT_EQ(UltimoTitulo(), framework::kTituloValidacaoCadastro);
         EXPECT_EQ(UltimoAviso(), c.aviso);
         EXPECT_EQ(lista.Editor(), nullptr);
     }

@@ -117,9 +117,7 @@ TEST_F(MDFeListaCadastroTest, ASaveRefusedByItsRulesIsTheTabsValidationNotice) {
     QTest::keyClick(f->edProduto, Qt::Key_F12);
     QApplication::processEvents();
     ASSERT_FALSE(janelas_->Dialogos.isEmpty());
-    const auto& d = janelas_->Dialogos.last();
-    EXPECT_EQ(d.Estruturada ? d.Estruturada->Titulo : d.Titulo,
-              framework::kTituloValidacaoCadastro);
+    EXPECT_EQ(teste::TituloUltimaMensagem(*janelas_), framework::kTituloValidacaoCadastro);
     EXPECT_TRUE(Ultima().startsWith("Informe o local de carregamento.")) << Ultima().toStdString();
     EXPECT_EQ(Ficha(*lista), f);
     EXPECT_TRUE(f->btConfirma->isEnabled());
