@@ -125,8 +125,11 @@ bool TfrmDACTeRLRetrato::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTeDA
             return modal == TModal::mdFerroviario && t == T::tcNormal;
         case Bloco::ModDutoviario:
             return modal == TModal::mdDutoviario && t == T::tcNormal;
-        default:
-            break;
+        // The A5 layout's own bands: not in this one.
+        case Bloco::DadosRedespachoExpedidor:
+        case Bloco::Itens:
+        case Bloco::ReciboRodape:
+            return false;
     }
     return false;
 }

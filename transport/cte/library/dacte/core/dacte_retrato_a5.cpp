@@ -177,8 +177,19 @@ bool TfrmDACTeRLRetratoA5::BlocoVisivel(Bloco bloco, const TCTe& c, const TFxCTe
             return false;
         case Bloco::ReciboRodape:
             return normal && modal != TModal::mdAereo && d.PosCanhoto == dfe::TPosRecibo::prRodape;
-        default:
-            break;
+        // The A4 layout's own bands: not in this one.
+        case Bloco::DivisaoRecibo:
+        case Bloco::ReciboBarra:
+        case Bloco::DadosDACTeOS:
+        case Bloco::ProdutosPerigosos:
+        case Bloco::CTeOSPrestacaoServico:
+        case Bloco::CteAnuladoSubstituido:
+        case Bloco::FluxoCarga:
+        case Bloco::VeiculosNovos:
+        case Bloco::DadosSeguradora:
+        case Bloco::ModRodFracionado:
+        case Bloco::DadosExcEmitente:
+            return false;
     }
     return false;
 }
