@@ -11,6 +11,7 @@
 #include "transport/mdfe/library/events/core/ret_evento_mdfe.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
 #include "transport/shared/events/core/evento_transporte.h"
+#include "transport/shared/xml/core/campos_escrita_transporte.h"
 
 namespace transport::mdfe {
 
@@ -22,10 +23,6 @@ namespace {
 
 QVariant Dec(Currency c) {
     return QVariant::fromValue(c);
-}
-
-QVariant Data(TDateTime d) {
-    return platform::base::TDateTimeToDateTime(d);
 }
 
 }  // namespace
@@ -92,7 +89,7 @@ void TEventoMDFe::Gerar_Grupo(TFxXmlNode* det, const TInfEvento& ev) {
             break;
         case E::teEncerramento:
             nProt();
-            Anexar(g, AddNode(T::tcDat, "EP04", "dtEnc", 10, 10, 1, Data(d.dtEnc)));
+            Anexar(g, AddNode(T::tcDat, "EP04", "dtEnc", 10, 10, 1, DataDoCampo(d.dtEnc)));
             Anexar(g, AddNode(T::tcInt, "EP05", "cUF", 2, 2, 1, d.cUF));
             Anexar(g, AddNode(T::tcInt, "EP06", "cMun", 7, 7, 1, d.cMun));
             if (d.indEncPorTerceiro == dfe::TIndicador::tiSim)
@@ -187,8 +184,9 @@ void TEventoMDFe::Gerar_infPag(TFxXmlNode* g, const TinfPagCollection& pagamento
                        AddNode(T::tcStr, "HP07", "nParcela", 3, 3, 1,
                                QStringLiteral("%1").arg(pr.nParcela, 3, 10, QLatin1Char('0')),
                                QStringLiteral("Numero da Parcela")));
-                Anexar(pn.get(), AddNode(T::tcDat, "HP08", "dVenc", 10, 10, 1, Data(pr.dVenc),
-                                         QStringLiteral("Data de vencimento")));
+                Anexar(pn.get(),
+                       AddNode(T::tcDat, "HP08", "dVenc", 10, 10, 1, DataDoCampo(pr.dVenc),
+                               QStringLiteral("Data de vencimento")));
                 Anexar(pn.get(), AddNode(T::tcDe2, "HP09", "vParcela", 1, 15, 1, Dec(pr.vParcela),
                                          QStringLiteral("Valor da Parcela")));
                 n->AppendChild(std::move(pn));
