@@ -164,22 +164,22 @@ TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infMDFeTransp(const TinfMDFeTranspColl
 
 void TMDFeXmlWriter::Gerar_infUnidTransp(TFxXmlNode* pai,
                                          const TinfUnidTranspCTeCollection& unidades) {
-    AnexarLista(*this, pai, unidades, {990, "#89", "infUnidTransp"},
-                [&](const TinfUnidTranspCollectionItem& u) -> TNo {
-                    TNo no = Elemento(QStringLiteral("infUnidTransp"));
-                    TFxXmlNode* n = no.get();
-                    AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utTransporte,
-                                            {"#052", "#053", "#055"},
-                                            dfe::UnidTranspToStr(u.tpUnidTransp), u.idUnidTransp,
-                                            NumerosDosLacres(u.lacUnidTransp()));
-                    AlertaOcorrencias("#054", "lacUnidTransp", u.lacUnidTransp().Count(), 990);
-                    for (int j = 0; j < u.infUnidCarga().Count(); ++j)
-                        Anexar(n, Gerar_infUnidCarga(u.infUnidCarga().Items(j)));
-                    AlertaOcorrencias("#056", "infUnidCarga", u.infUnidCarga().Count(), 990);
-                    Anexar(n, AddNode(T::tcDe3, "#062", "qtdRat", 1, 5, 0, Dec(u.qtdRat),
-                                      QStringLiteral("Quantidade Rateada")));
-                    return no;
-                });
+    AnexarLista(
+        *this, pai, unidades, {990, "#89", "infUnidTransp"},
+        [&](const TinfUnidTranspCollectionItem& u) -> TNo {
+            TNo no = Elemento(QStringLiteral("infUnidTransp"));
+            TFxXmlNode* n = no.get();
+            AnexarUnidadeTransporte(*this, n, TUnidadeTransporte::utTransporte,
+                                    {"#052", "#053", "#055"}, dfe::UnidTranspToStr(u.tpUnidTransp),
+                                    u.idUnidTransp, NumerosDosLacres(u.lacUnidTransp()));
+            AlertaOcorrencias("#054", "lacUnidTransp", u.lacUnidTransp().Count(), 990);
+            AnexarLista(
+                *this, n, u.infUnidCarga(), {990, "#056", "infUnidCarga"},
+                [&](const TinfUnidCargaCollectionItem& c) -> TNo { return Gerar_infUnidCarga(c); });
+            Anexar(n, AddNode(T::tcDe3, "#062", "qtdRat", 1, 5, 0, Dec(u.qtdRat),
+                              QStringLiteral("Quantidade Rateada")));
+            return no;
+        });
 }
 
 TMDFeXmlWriter::TNo TMDFeXmlWriter::Gerar_infUnidCarga(const TinfUnidCargaCollectionItem& u) {
