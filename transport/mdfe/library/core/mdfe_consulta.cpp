@@ -11,6 +11,7 @@
 #include "transport/mdfe/library/core/manifestos.h"
 #include "transport/shared/webservice/core/consulta_situacao_transporte_impl.h"
 #include "transport/shared/webservice/core/identificacao_resposta.h"
+#include "transport/shared/xml/core/campos_lidos_transporte.h"
 
 template class transport::webservice::TConsultaSituacaoTransporte<
     transport::mdfe::TMDFeWebService, transport::mdfe::TFamiliaConsultaMDFe>;
@@ -144,10 +145,9 @@ void TMDFeConsulta::GravarEventos(QString texto) {
         // Code (6), key (44) and sequence (2): a forged Id names no file.
         const QString nome = dfe::NomeArquivoDoIdEvento(xml, 52);
         if (arquivos.SalvarEvento && !nome.isEmpty()) {
-            bool ok = false;
             const QString pasta = PastaDoEvento(
-                xml,
-                StrToTpEventoMDFe(ok, dfe::util::SeparaDados(xml, QStringLiteral("tpEvento"))));
+                xml, CodigoOuPrimeiro(StrToTpEventoMDFe,
+                                      dfe::util::SeparaDados(xml, QStringLiteral("tpEvento"))));
             componente_->Gravar(nome + QStringLiteral("-procEventoMDFe.xml"), xml, pasta);
         }
         if (texto.startsWith(QStringLiteral("<procInfraSA")))

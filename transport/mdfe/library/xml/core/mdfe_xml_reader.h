@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstddef>
-#include <optional>
 
 #include "dfe/xml/core/xml_reader.h"
 #include "transport/mdfe/library/model/core/mdfe.h"
